@@ -1,0 +1,2 @@
+// The module exists and defines nothing.
+#pragma once

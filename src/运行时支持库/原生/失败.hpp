@@ -1,0 +1,28 @@
+// The run-time's three ways of giving up: a native primitive that fails, the
+// handler of an error nothing caught, and an internal fault.
+#pragma once
+
+#include <string_view>
+
+#include "运行时支持库/原生/值.hpp"
+
+namespace 棠舟 {
+
+// A failing native primitive: the message and a newline on standard error, then
+// an ordinary exit with status 1 (standard output flushed, exit actions run).
+// Not an exception, so no protected run can catch it.
+[[noreturn]] void 原生失败(std::string_view 消息);
+
+// The same, after a detail line of the primitive's own (written as given, up to
+// its first NUL, followed by a newline).
+[[noreturn]] void 原生失败(std::string_view 细节行, std::string_view 消息);
+
+// The handler current when no protected run is active: the two header lines,
+// the message up to its first NUL and a newline on standard error, exit 1.
+[[noreturn]] void 全局异常处理器(const 字符串& 值);
+
+// A state that correct code never reaches: message, the value's dump line, abort
+// without exit actions.
+[[noreturn]] void 内部错误(std::string_view 消息, std::string_view 转储);
+
+}  // namespace 棠舟

@@ -1,0 +1,180 @@
+#include "testkit.hpp"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace 测试 {
+
+std::string 码点(const std::string& 文字) {
+  std::string 出;
+  std::size_t i = 0;
+  char 缓冲[16];
+  while (i < 文字.size()) {
+    unsigned char c = static_cast<unsigned char>(文字[i]);
+    int 长 = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool 合法 = 长 > 0 && i + 长 <= 文字.size();
+    for (int k = 1; 合法 && k < 长; ++k) 合法 = (static_cast<unsigned char>(文字[i + k]) >> 6) == 2;
+    if (!出.empty()) 出 += ' ';
+    if (!合法) {
+      std::snprintf(缓冲, sizeof 缓冲, "\\x%02X", c);
+      出 += 缓冲;
+      ++i;
+      continue;
+    }
+    unsigned 码 = 长 == 1 ? c : 长 == 2 ? (c & 0x1F) : 长 == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < 长; ++k) 码 = (码 << 6) | (static_cast<unsigned char>(文字[i + k]) & 0x3F);
+    std::snprintf(缓冲, sizeof 缓冲, "U+%04X", 码);
+    出 += 缓冲;
+    i += static_cast<std::size_t>(长);
+  }
+  return 出;
+}
+
+::testing::AssertionResult 字节相同(const std::string& 实际, const std::string& 期望) {
+  if (实际 == 期望) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "texts differ\n  actual:   \"" << 实际 << "\"\n  expected: \""
+                                       << 期望 << "\"\n  actual code points:   " << 码点(实际)
+                                       << "\n  expected code points: " << 码点(期望);
+}
+
+子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入,
+                  const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
+  int 入[2], 出[2], 错[2];
+  if (pipe(入) || pipe(出) || pipe(错)) throw std::runtime_error("pipe");
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    dup2(入[0], 0);
+    dup2(出[1], 1);
+    dup2(错[1], 2);
+    for (int fd : {入[0], 入[1], 出[0], 出[1], 错[0], 错[1]}) close(fd);
+    for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
+    if (!工作目录.empty() && chdir(工作目录.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    for (const auto& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(入[0]);
+  close(出[1]);
+  close(错[1]);
+  fcntl(入[1], F_SETFL, O_NONBLOCK);
+  子进程结果 结果;
+  std::size_t 已写 = 0;
+  int 写端 = 入[1];
+  if (输入.empty()) {
+    close(写端);
+    写端 = -1;
+  }
+  bool 出开 = true, 错开 = true;
+  char 缓冲[65536];
+  while (出开 || 错开) {
+    pollfd 等待[3];
+    int n = 0;
+    if (出开) 等待[n++] = {出[0], POLLIN, 0};
+    if (错开) 等待[n++] = {错[0], POLLIN, 0};
+    if (写端 >= 0) 等待[n++] = {写端, POLLOUT, 0};
+    if (poll(等待, static_cast<nfds_t>(n), -1) < 0) continue;
+    for (int k = 0; k < n; ++k) {
+      if (!等待[k].revents) continue;
+      if (等待[k].fd == 写端) {
+        ssize_t w = write(写端, 输入.data() + 已写, 输入.size() - 已写);
+        if (w > 0) 已写 += static_cast<std::size_t>(w);
+        if (w < 0 || 已写 == 输入.size()) {
+          close(写端);
+          写端 = -1;
+        }
+        continue;
+      }
+      ssize_t r = read(等待[k].fd, 缓冲, sizeof 缓冲);
+      std::string& 目标 = 等待[k].fd == 出[0] ? 结果.标准输出 : 结果.标准错误;
+      if (r > 0) {
+        目标.append(缓冲, static_cast<std::size_t>(r));
+      } else {
+        (等待[k].fd == 出[0] ? 出开 : 错开) = false;
+      }
+    }
+  }
+  if (写端 >= 0) close(写端);
+  close(出[0]);
+  close(错[0]);
+  int 状态 = 0;
+  waitpid(pid, &状态, 0);
+  if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
+  if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
+  return 结果;
+}
+
+namespace {
+std::string 环境或失败(const char* 名) {
+  const char* 值 = std::getenv(名);
+  if (!值) throw std::runtime_error(std::string(名) + " is not set; run the tests through ctest");
+  return 值;
+}
+}  // namespace
+
+std::string 子程序路径() { return 环境或失败("ZADODU_TEST_HELPER"); }
+std::string 主程序路径() { return 环境或失败("ZADODU_PROGRAM"); }
+
+临时文件夹::临时文件夹() {
+  const char* 根 = std::getenv("TMPDIR");
+  std::string 模板 = std::string(根 && *根 ? 根 : "/tmp") + "/zadodu-test.XXXXXX";
+  if (!mkdtemp(模板.data())) throw std::runtime_error("mkdtemp");
+  路径_ = 模板;
+}
+
+临时文件夹::~临时文件夹() {
+  nftw(
+      路径_.c_str(),
+      [](const char* 路径, const struct stat*, int, struct FTW*) { return std::remove(路径); }, 16,
+      FTW_DEPTH | FTW_PHYS);
+}
+
+void 在小栈上运行(std::size_t 栈字节, const std::function<void()>& f) {
+  pthread_attr_t 属性;
+  pthread_attr_init(&属性);
+  pthread_attr_setstacksize(&属性, 栈字节);
+  pthread_t 线程;
+  auto 入口 = [](void* p) -> void* {
+    (*static_cast<const std::function<void()>*>(p))();
+    return nullptr;
+  };
+  if (pthread_create(&线程, &属性, 入口, const_cast<std::function<void()>*>(&f)) != 0) {
+    throw std::runtime_error("pthread_create");
+  }
+  pthread_join(线程, nullptr);
+  pthread_attr_destroy(&属性);
+}
+
+std::string 捕获输出(int 描述符, const std::function<void()>& f) {
+  std::fflush(nullptr);
+  char 模板[] = "/tmp/zadodu-capture.XXXXXX";
+  int 文件 = mkstemp(模板);
+  unlink(模板);
+  int 原 = dup(描述符);
+  dup2(文件, 描述符);
+  f();
+  std::fflush(nullptr);
+  dup2(原, 描述符);
+  close(原);
+  std::string 内容;
+  lseek(文件, 0, SEEK_SET);
+  char 缓冲[4096];
+  ssize_t r;
+  while ((r = read(文件, 缓冲, sizeof 缓冲)) > 0) 内容.append(缓冲, static_cast<std::size_t>(r));
+  close(文件);
+  return 内容;
+}
+
+}  // namespace 测试

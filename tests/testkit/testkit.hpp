@@ -1,0 +1,61 @@
+// Test support shared by every test binary: byte-exact text comparison with
+// code points on a mismatch, child processes, temporary folders, small stacks.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace 测试 {
+
+// Equal bytes; otherwise both texts with every character's code point.
+::testing::AssertionResult 字节相同(const std::string& 实际, const std::string& 期望);
+#define EXPECT_BYTES(实际, 期望) EXPECT_TRUE(::测试::字节相同((实际), (期望)))
+
+// "U+4E2D U+6587 ..." for a text (bytes that are not UTF-8 show as \xNN).
+std::string 码点(const std::string& 文字);
+
+struct 子进程结果 {
+  std::string 标准输出;
+  std::string 标准错误;
+  int 状态 = -1;   // exit status when it exited normally, else -1
+  int 信号 = 0;    // the signal that ended it, else 0
+};
+
+// Runs a program to completion (argv[0] is the path), feeding 输入 on standard
+// input; 环境 entries override or (with an empty-optional value) add variables.
+子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入 = "",
+                  const std::map<std::string, std::string>& 环境 = {},
+                  const std::string& 工作目录 = "");
+
+// The helper child program built for the tests (ZADODU_TEST_HELPER).
+std::string 子程序路径();
+// The zadodu program (ZADODU_PROGRAM), for end-to-end tests.
+std::string 主程序路径();
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the object dies.
+class 临时文件夹 {
+ public:
+  临时文件夹();
+  ~临时文件夹();
+  临时文件夹(const 临时文件夹&) = delete;
+  临时文件夹& operator=(const 临时文件夹&) = delete;
+  const std::string& 路径() const { return 路径_; }
+  std::string 下(const std::string& 名) const { return 路径_ + "/" + 名; }
+
+ private:
+  std::string 路径_;
+};
+
+// Runs f on a thread with the given stack size and waits for it.
+void 在小栈上运行(std::size_t 栈字节, const std::function<void()>& f);
+
+// Captures what the process writes to standard output or error (file
+// descriptors 1 or 2) while f runs.
+std::string 捕获输出(int 描述符, const std::function<void()>& f);
+
+}  // namespace 测试
