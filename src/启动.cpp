@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "标准库/数据结构/特殊字符.hpp"
+#include "标准库/操作系统/路径.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -18,6 +19,7 @@ void 初始化全部模块() {
   // state (terminal mode, command line, random generator) inside their natives,
   // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
+  初始化路径();  // 路径: 路径分隔符, from the host system
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
