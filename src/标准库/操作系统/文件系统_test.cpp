@@ -302,6 +302,13 @@ TEST(文件系统, 失败时的诊断行与消息) {
          读文件("/proc/self/fd/" + std::to_string(管[0]));
        },
        "读取文件失败\n"},
+      {"读文件字节串 管道",
+       [&] {
+         int 管[2];
+         if (pipe(管) != 0) return;
+         读文件字节串("/proc/self/fd/" + std::to_string(管[0]));
+       },
+       "读取文件字节串时无法确定文件大小\n"},
   };
   for (const 例& e : 各例) {
     SCOPED_TRACE(e.名);
@@ -312,6 +319,21 @@ TEST(文件系统, 失败时的诊断行与消息) {
   }
   // Nothing was made where the folder could not be.
   EXPECT_TRUE(路径是普通文件(夹.下("out/a")));
+}
+
+// A file whose size says more than it holds, like a file that shrank after
+// its size was taken: the text read gives what there is, the byte read
+// insists on the whole.
+TEST(文件系统, 内容少于大小的文件) {
+  const std::string 路径 = "/sys/devices/system/cpu/online";
+  struct stat 状态;
+  if (stat(路径.c_str(), &状态) != 0 || 状态.st_size == 0) GTEST_SKIP() << 路径 << " has no size here";
+  const std::string 内容 = 原样读(路径);
+  ASSERT_LT(内容.size(), static_cast<std::size_t>(状态.st_size));
+  EXPECT_BYTES(读文件(路径), 内容);
+  const 测试::子进程结果 r = 在分叉子进程中运行([&] { 读文件字节串(路径); });
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准错误, "读取文件字节串时未能读完整个文件\n");
 }
 
 TEST(文件系统, 当前路径超过缓冲区时失败) {
