@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "标准库/语言核心/异常.hpp"
-#include "fork_child.hpp"
+#include "分叉运行.hpp"
 #include "proc_child.hpp"
 #include "testkit.hpp"
 
@@ -21,7 +21,7 @@ namespace 棠舟 {
 namespace {
 
 using 测试::临时文件夹;
-using 测试::在分叉子进程中运行;
+using 测试::分叉运行;
 using 测试::捕获输出;
 using 测试::进程助手路径;
 
@@ -131,7 +131,7 @@ TEST(子进程, 标准流的去向) {
   EXPECT_BYTES(r.错, "到标准错误");
 
   // Only 运行并继承标准流 gives the child this process's standard input.
-  const 测试::子进程结果 输入 = 在分叉子进程中运行([&] {
+  const 测试::子进程结果 输入 = 分叉运行([&] {
     int 管[2];
     if (pipe(管) != 0) return;
     if (write(管[1], "输入", 6) != 6) return;
@@ -169,7 +169,7 @@ TEST(子进程, 无法启动的程序) {
     EXPECT_BYTES(捕获输出(2, [&] { EXPECT_EQ(运行并继承标准流(e.命令, {"x"}), 127); }), 行);
 
     // Capturing ends the program, and no protected run catches that.
-    const 测试::子进程结果 r = 在分叉子进程中运行([&] {
+    const 测试::子进程结果 r = 分叉运行([&] {
       尝试运行([&] { return 获取输出(e.命令, {"x"}); },
                [](const 字符串&) { return std::tuple<爻, 字符串, 字符串>(); });
       std::fputs("after", stdout);
@@ -185,7 +185,7 @@ TEST(子进程, 无法启动的程序) {
 TEST(子进程, 等待失败) {
   const std::string 程序 = 进程助手路径();
   const std::string 等待行 = std::string("等待子进程失败： ") + std::strerror(ECHILD) + "\n";
-  const 测试::子进程结果 r = 在分叉子进程中运行([&] {
+  const 测试::子进程结果 r = 分叉运行([&] {
     signal(SIGCHLD, SIG_IGN);
     const 爻 运行 = 子进程_运行(程序, {"exit", "0"});
     const 整数 传递 = 运行并传递输出(程序, {"exit", "0"});

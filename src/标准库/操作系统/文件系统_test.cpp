@@ -16,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fork_child.hpp"
+#include "分叉运行.hpp"
 #include "testkit.hpp"
 
 namespace 棠舟 {
 namespace {
 
 using 测试::临时文件夹;
-using 测试::在分叉子进程中运行;
+using 测试::分叉运行;
 
 std::string 原样读(const std::string& 路径) {
   std::string 内容;
@@ -312,7 +312,7 @@ TEST(文件系统, 失败时的诊断行与消息) {
   };
   for (const 例& e : 各例) {
     SCOPED_TRACE(e.名);
-    const 测试::子进程结果 r = 在分叉子进程中运行(e.做);
+    const 测试::子进程结果 r = 分叉运行(e.做);
     EXPECT_EQ(r.状态, 1);
     EXPECT_BYTES(r.标准错误, e.标准错误);
     EXPECT_BYTES(r.标准输出, "");
@@ -331,14 +331,14 @@ TEST(文件系统, 内容少于大小的文件) {
   const std::string 内容 = 原样读(路径);
   ASSERT_LT(内容.size(), static_cast<std::size_t>(状态.st_size));
   EXPECT_BYTES(读文件(路径), 内容);
-  const 测试::子进程结果 r = 在分叉子进程中运行([&] { 读文件字节串(路径); });
+  const 测试::子进程结果 r = 分叉运行([&] { 读文件字节串(路径); });
   EXPECT_EQ(r.状态, 1);
   EXPECT_BYTES(r.标准错误, "读取文件字节串时未能读完整个文件\n");
 }
 
 TEST(文件系统, 当前路径超过缓冲区时失败) {
   临时文件夹 夹;
-  const 测试::子进程结果 r = 在分叉子进程中运行([&] {
+  const 测试::子进程结果 r = 分叉运行([&] {
     if (chdir(夹.路径().c_str()) != 0) return;
     const std::string 段(200, 'd');
     for (int i = 0; i < 6; ++i) {  // well past 1024 bytes

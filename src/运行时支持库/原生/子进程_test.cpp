@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fork_child.hpp"
+#include "分叉运行.hpp"
 #include "testkit.hpp"
 
 namespace 棠舟 {
@@ -29,7 +29,7 @@ const std::function<void(const 混合数组引用类&)> 各原生[] = {
 
 TEST(子进程原生, 参数过多) {
   for (const auto& 原生 : 各原生) {
-    const 测试::子进程结果 r = 测试::在分叉子进程中运行([&] { 原生(声称(2305843009213693950)); });
+    const 测试::子进程结果 r = 测试::分叉运行([&] { 原生(声称(2305843009213693950)); });
     EXPECT_EQ(r.状态, 1);
     EXPECT_BYTES(r.标准错误, "子进程参数过多\n");
   }
@@ -44,7 +44,7 @@ TEST(子进程原生, 参数数组无法分配) {
 #endif
 #endif
   // The largest count that passes the check: 2^64 − 8 bytes of pointers.
-  const 测试::子进程结果 r = 测试::在分叉子进程中运行([&] { 棠舟_同步运行子进程("true", 声称(2305843009213693949)); });
+  const 测试::子进程结果 r = 测试::分叉运行([&] { 棠舟_同步运行子进程("true", 声称(2305843009213693949)); });
   EXPECT_EQ(r.状态, 1);
   EXPECT_BYTES(r.标准错误, "无法分配子进程参数数组\n");
 }
