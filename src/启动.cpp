@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 
+#include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
@@ -15,6 +16,9 @@ void 初始化全部模块() {
   // 标准库: the value library and the system services hold no state that needs
   // an initialiser; their definitions are functions and literals, except:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
+
+  // 拓展库
+  初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
