@@ -109,7 +109,7 @@ class 癸象移位规约机 {
   [[noreturn]] void 不期待的字符() const;
   // The 象 (癸象字符串) key and 未完成对象 under a value and a ":" keyword on top
   // (4a, 6a), or under the top itself (7); nullptr when they are not there.
-  对象帧* 键下的对象(std::size_t 键位) ;
+  对象帧* 键下的对象(std::size_t 键位);
   字符流 当前流() const;
 
   std::vector<帧> 栈_;  // top at the back
