@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
 #include "运行时支持库/原生/命令行.hpp"
@@ -20,6 +21,9 @@ void 初始化全部模块() {
   // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
   初始化路径();  // 路径: 路径分隔符, from the host system
+
+  // 拓展库
+  初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
