@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -13,6 +14,7 @@ namespace 棠舟::启动 {
 void 初始化全部模块() {
   // 标准库: the value library and the system services hold no state that needs
   // an initialiser; their definitions are functions and literals.
+  初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
