@@ -15,10 +15,16 @@ struct 棠舟异常 {
 };
 
 // The escape of 以当前续延调用: only the call that made it catches it (by its
-// serial number), and it passes every protected run untouched.
-template <class T>
-struct 续延逃逸 {
+// serial number), and it passes every protected run untouched. The common base
+// lets the outermost frame recognise a continuation called after its call
+// returned, whatever its result type.
+struct 续延逃逸基 {
   std::uint64_t 编号;
+};
+
+template <class T>
+struct 续延逃逸 : 续延逃逸基 {
+  续延逃逸(std::uint64_t 号, T 值_) : 续延逃逸基{号}, 值(std::move(值_)) {}
   T 值;
 };
 

@@ -4,6 +4,8 @@
 
 #include <any>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "运行时支持库/原生/值.hpp"
@@ -26,21 +28,33 @@ class 引用类 {
 
 template <class T>
 class 数组引用类 {
+  // An unwritten slot needs some content; a type without a default value is
+  // held in an optional instead.
+  static constexpr bool 直接存放 = std::is_default_constructible_v<T>;
+  using 槽 = std::conditional_t<直接存放, T, std::optional<T>>;
+
  public:
-  数组引用类() : 槽_(std::make_shared<std::vector<T>>()) {}
+  数组引用类() : 槽_(std::make_shared<std::vector<槽>>()) {}
   数组引用类(T 填充, 整数 长度)
-      : 槽_(std::make_shared<std::vector<T>>(static_cast<std::size_t>(长度), std::move(填充))) {}
+      : 槽_(std::make_shared<std::vector<槽>>(static_cast<std::size_t>(长度), 槽(std::move(填充)))) {}
   static 数组引用类 未初始化(整数 长度) {
     数组引用类 a;
     a.槽_->resize(static_cast<std::size_t>(长度));
     return a;
   }
-  const T& 读(整数 序数) const { return (*槽_)[static_cast<std::size_t>(序数)]; }
+  const T& 读(整数 序数) const {
+    const 槽& 这格 = (*槽_)[static_cast<std::size_t>(序数)];
+    if constexpr (直接存放) {
+      return 这格;
+    } else {
+      return *这格;
+    }
+  }
   void 写(整数 序数, T 值) const { (*槽_)[static_cast<std::size_t>(序数)] = std::move(值); }
   const void* 身份() const { return 槽_.get(); }
 
  private:
-  std::shared_ptr<std::vector<T>> 槽_;
+  std::shared_ptr<std::vector<槽>> 槽_;
 };
 
 // Slots of different types; a slot holds nothing until it is first written.

@@ -1,9 +1,11 @@
 // The debug dump of any value: the form the run-time writes for a pattern match
 // that finds no branch, for an internal fault and for 调试打印.
 //
-// Each type says how it dumps by specialising 值转储<T> (or, for variant types,
-// by calling 转储构造器 with its constructor number and fields); the scalars,
-// texts, tuples and functions are handled here.
+// Each type says how it dumps by specialising 值转储<T> with a static
+// 写(出, 值, 深度); a variant type writes 转储构造器(出, 深度, 构造器号, 字段...)
+// with its constructor number (1-based, declaration order) and its fields, an
+// enumeration 转储构造器(出, 深度, 构造器号). The scalars, texts, tuples and
+// functions are handled here; a type with no specialisation does not compile.
 #pragma once
 
 #include <cinttypes>
@@ -15,6 +17,7 @@
 #include <utility>
 
 #include "运行时支持库/原生/值.hpp"
+#include "运行时支持库/原生/数字.hpp"
 
 namespace 棠舟 {
 
@@ -84,14 +87,12 @@ struct 值转储<整数> {
   }
 };
 
+// The "%f" text, NaN without a sign as in every number text.
 template <>
 struct 值转储<小数> {
   static void 写(std::string& 出, const 小数& x, 整数) {
     出 += "小数：";
-    int 长 = std::snprintf(nullptr, 0, "%f", x);
-    std::string 文字(static_cast<std::size_t>(长), '\0');
-    std::snprintf(文字.data(), 文字.size() + 1, "%f", x);
-    出 += 文字;
+    出 += 棠舟_小数转字符串(x);
   }
 };
 
@@ -100,12 +101,21 @@ struct 值转储<爻> {
   static void 写(std::string& 出, const 爻& b, 整数) { 出 += b ? "爻：阳" : "爻：阴"; }
 };
 
-// The run-time keeps no mark of literal texts, so every text is a heap string.
+// A 字符串 is made at run time; a C++ string literal is a text of the program.
 template <>
 struct 值转储<字符串> {
   static void 写(std::string& 出, const 字符串& s, 整数) {
     出 += "堆字节串（长度：";
     出 += std::to_string(s.size());
+    出 += "）";
+  }
+};
+
+template <std::size_t N>
+struct 值转储<char[N]> {
+  static void 写(std::string& 出, const char (&)[N], 整数) {
+    出 += "静态字节串（长度：";
+    出 += std::to_string(N - 1);
     出 += "）";
   }
 };
@@ -124,7 +134,21 @@ struct 值转储<std::tuple<T...>> {
   }
 };
 
-// Function values: the run-time keeps no code pointer of a C++ callable, so the
+// A plain function shows the address of its code.
+template <class R, class... A>
+struct 值转储<R (*)(A...)> {
+  static void 写(std::string& 出, R (*f)(A...), 整数) {
+    出 += "函数指针：";
+    出 += 指针文字(reinterpret_cast<const void*>(f));
+  }
+};
+
+template <class R, class... A>
+struct 值转储<R(A...)> {
+  static void 写(std::string& 出, R (&f)(A...), 整数 深度) { 值转储<R (*)(A...)>::写(出, &f, 深度); }
+};
+
+// A stored function value keeps no code pointer that C++ can show, so the
 // object's address stands for it.
 template <class F>
 struct 值转储<std::function<F>> {

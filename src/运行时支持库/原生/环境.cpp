@@ -1,0 +1,20 @@
+#include "运行时支持库/原生/环境.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "运行时支持库/原生/失败.hpp"
+
+namespace 棠舟 {
+
+std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称) {
+  const char* 值 = std::getenv(名称.c_str());
+  if (值 == nullptr) return {阴, 字符串()};
+  const std::size_t 长 = std::strlen(值);
+  if (长 > 字节串长度上限) 原生失败("字节串长度超过运行时上限");
+  return {阳, 字符串(值, 长)};
+}
+
+void 棠舟_退出进程(整数 状态) { std::exit(static_cast<int>(状态)); }
+
+}  // namespace 棠舟

@@ -1,0 +1,42 @@
+// Environment natives: variables, the system the program was built for, and
+// the process exit.
+#pragma once
+
+#include <utility>
+
+#include "运行时支持库/原生/值.hpp"
+
+namespace 棠舟 {
+
+// (阳, the value) when the variable is set, an empty value included; (阴, "")
+// otherwise. The name is used up to its first NUL.
+std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称);
+
+// Fixed when the program is built; the running system is not asked.
+constexpr 爻 棠舟_运行于Windows() {
+#if defined(_WIN32)
+  return 阳;
+#else
+  return 阴;
+#endif
+}
+constexpr 爻 棠舟_运行于MacOS() {
+#if defined(__APPLE__)
+  return 阳;
+#else
+  return 阴;
+#endif
+}
+constexpr 爻 棠舟_运行于Linux() {
+#if defined(__linux__)
+  return 阳;
+#else
+  return 阴;
+#endif
+}
+
+// The ordinary exit: output flushed, exit actions run; the system reports the
+// low eight bits of the status.
+[[noreturn]] void 棠舟_退出进程(整数 状态);
+
+}  // namespace 棠舟
