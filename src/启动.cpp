@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
+#include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -17,6 +18,7 @@ void 初始化全部模块() {
   // 标准库: the value library and the system services keep their few pieces of
   // state (terminal mode, command line, random generator) inside their natives,
   // made on first use; no module needs an initialiser yet.
+  初始化全局配置();  // the compile settings, which the tree library's debug hooks read
   初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
 }
 
