@@ -7,6 +7,8 @@
 #include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
+#include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -24,6 +26,10 @@ void 初始化全部模块() {
 
   // 拓展库
   初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
+
+  // 编译器核心
+  初始化全局配置();  // the compile settings, which the tree library's debug hooks read
+  初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
