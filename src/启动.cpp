@@ -4,6 +4,11 @@
 #include <ctime>
 #include <optional>
 
+#include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "标准库/数据结构/特殊字符.hpp"
+#include "标准库/操作系统/路径.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
+#include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -15,7 +20,16 @@ namespace 棠舟::启动 {
 void 初始化全部模块() {
   // 标准库: the value library and the system services keep their few pieces of
   // state (terminal mode, command line, random generator) inside their natives,
-  // made on first use; no module needs an initialiser yet.
+  // made on first use; the modules with an initialiser:
+  初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
+  初始化路径();  // 路径: 路径分隔符, from the host system
+
+  // 拓展库
+  初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
+
+  // 编译器核心
+  初始化全局配置();  // the compile settings, which the tree library's debug hooks read
+  初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {

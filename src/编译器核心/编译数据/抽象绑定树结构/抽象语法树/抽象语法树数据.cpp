@@ -1,0 +1,239 @@
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
+
+#include <bit>
+#include <cassert>
+#include <vector>
+
+namespace 棠舟 {
+
+// ---------------------------------------------------------------------------
+// 节点名称
+
+struct 节点名称::文本 {
+  std::size_t 计数;
+  字符串 串[2];
+  列<字符串> 串列[2];
+};
+
+void 节点名称::文本指针::加一(文本* p) noexcept { ++p->计数; }
+void 节点名称::文本指针::减一(文本* p) noexcept {
+  if (--p->计数 == 0) delete p;
+}
+
+namespace {
+const 字符串& 空串() {
+  static const 字符串 空;
+  return 空;
+}
+const 列<字符串>& 空列() {
+  static const 列<字符串> 空;
+  return 空;
+}
+}  // namespace
+
+小数 节点名称::小数值() const { return std::bit_cast<小数>(数_[0]); }
+const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0] : 空串(); }
+const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1] : 空串(); }
+const 列<字符串>& 节点名称::列一() const { return 文本_.get() ? 文本_.get()->串列[0] : 空列(); }
+const 列<字符串>& 节点名称::列二() const { return 文本_.get() ? 文本_.get()->串列[1] : 空列(); }
+
+bool operator==(const 节点名称& a, const 节点名称& b) {
+  if (a.种类_ != b.种类_ || a.枚举_ != b.枚举_ || a.数_[0] != b.数_[0] || a.数_[1] != b.数_[1]) return false;
+  return a.串一() == b.串一() && a.串二() == b.串二() && a.列一() == b.列一() && a.列二() == b.列二();
+}
+
+节点名称 节点名称建::带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙, 列<字符串> 列甲,
+                            列<字符串> 列乙) {
+  auto* 文本 = new 节点名称::文本{1, {std::move(甲), std::move(乙)}, {std::move(列甲), std::move(列乙)}};
+  return 节点名称(k, e, a, b, 节点名称::文本指针(文本));
+}
+
+节点名称 小数节点(小数 数, std::pair<字符串, 字符串> 整部小部) {
+  return 节点名称建::带文本(节点种类::小数节点, 0, std::bit_cast<整数>(数), 0, std::move(整部小部.first),
+                            std::move(整部小部.second));
+}
+
+void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整数 深度) {
+  const 整数 号 = n.构造器号();
+  switch (n.种类()) {
+    case 节点种类::拉姆达抽象:
+    case 节点种类::拉姆达抽象带类型:
+    case 节点种类::参数节点:
+    case 节点种类::函数调用等待函数值:
+    case 节点种类::函数调用等待参数值: 转储构造器(出, 深度, 号, n.参式()); return;
+    case 节点种类::内建节点:
+    case 节点种类::展开后内建节点: 转储构造器(出, 深度, 号, n.常量()); return;
+    case 节点种类::隐式派类型节点:
+    case 节点种类::整数节点:
+    case 节点种类::唯一构造器模式匹配分支:
+    case 节点种类::元组解构节点:
+    case 节点种类::运行时元组构造转换节点:
+    case 节点种类::指针偏移节点:
+    case 节点种类::元组更新节点:
+    case 节点种类::元组解构节点等待元组值:
+    case 节点种类::展开后唯一构造器节点: 转储构造器(出, 深度, 号, n.数一()); return;
+    case 节点种类::小数节点:
+      转储构造器(出, 深度, 号, n.小数值(), std::pair<字符串, 字符串>(n.串一(), n.串二()));
+      return;
+    case 节点种类::字符串节点:
+    case 节点种类::模式匹配新变量:
+    case 节点种类::结构投影:
+    case 节点种类::解析后外部调用节点无类型:
+    case 节点种类::解析后外部调用节点带类型:
+    case 节点种类::自由变量标注节点:
+    case 节点种类::文件引用节点:
+    case 节点种类::非自由变量节点:
+    case 节点种类::文件导入近似类型节点:
+    case 节点种类::文件打开近似类型节点:
+    case 节点种类::文件导出近似类型节点:
+    case 节点种类::拉姆达抽象续延:
+    case 节点种类::拉姆达抽象续延无绑定:
+    case 节点种类::函数调用续延:
+    case 节点种类::函数调用续延无绑定:
+    case 节点种类::全局指针读取节点:
+    case 节点种类::全局指针更新节点:
+    case 节点种类::局部指针读取节点:
+    case 节点种类::局部指针更新节点:
+    case 节点种类::函数引用节点:
+    case 节点种类::函数全局声明节点:
+    case 节点种类::具体字符节点: 转储构造器(出, 深度, 号, n.串一()); return;
+    case 节点种类::结构投影带序数:
+    case 节点种类::结构投影等待结构值: 转储构造器(出, 深度, 号, n.串一(), n.数一()); return;
+    case 节点种类::文件定义引用节点:
+    case 节点种类::文件定义内存引用节点:
+    case 节点种类::文件定义存储节点: 转储构造器(出, 深度, 号, n.串一(), n.串二(), n.数一()); return;
+    case 节点种类::源码范围标注节点:
+    case 节点种类::源码绑定范围标注节点: 转储构造器(出, 深度, 号, n.范围()); return;
+    case 节点种类::带注释节点:
+    case 节点种类::顶层注释节点: 转储构造器(出, 深度, 号, n.列一(), n.列二()); return;
+    case 节点种类::唯一构造器节点: 转储构造器(出, 深度, 号, n.数一(), n.串一(), n.串二()); return;
+    case 节点种类::唯一构造器序数元组节点: 转储构造器(出, 深度, 号, n.数一(), n.数二()); return;
+    case 节点种类::表达式树组节点: 转储构造器(出, 深度, 号, n.列一()); return;
+    case 节点种类::定义声明近似类型节点: 转储构造器(出, 深度, 号, n.透明性()); return;
+    case 节点种类::文件操作近似类型节点: 转储构造器(出, 深度, 号, n.作()); return;
+    case 节点种类::文件命名近似类型节点: 转储构造器(出, 深度, 号, n.串一(), n.串二()); return;
+    case 节点种类::词法注释节点: 转储构造器(出, 深度, 号, n.串一(), n.方向()); return;
+    default: 转储构造器(出, 深度, 号); return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 表达式
+
+struct 表达式::式结点 : 头 {
+  节点名称 节点;
+  列<表达式> 子节点;
+};
+struct 表达式::绑定结点 : 头 {
+  或可有<字符串> 名;
+  表达式 体;
+};
+struct 表达式::绑定变量结点 : 头 {
+  整数 序数;
+};
+struct 表达式::自由变量结点 : 头 {
+  字符串 名;
+};
+
+表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
+  return 表达式(new 表达式::式结点{{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
+}
+表达式 绑定(或可有<字符串> 名, 表达式 体) {
+  return 表达式(new 表达式::绑定结点{{1, nullptr, 表达式构造器::绑定}, std::move(名), std::move(体)});
+}
+表达式 绑定变量(整数 序数) {
+  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 表达式构造器::绑定变量}, 序数});
+}
+表达式 自由变量(字符串 名) {
+  return 表达式(new 表达式::自由变量结点{{1, nullptr, 表达式构造器::自由变量}, std::move(名)});
+}
+
+const 节点名称& 表达式::节点() const {
+  assert(是式节点());
+  return static_cast<const 式结点*>(头_)->节点;
+}
+const 列<表达式>& 表达式::子节点() const {
+  assert(是式节点());
+  return static_cast<const 式结点*>(头_)->子节点;
+}
+const 或可有<字符串>& 表达式::绑定名() const {
+  assert(是绑定());
+  return static_cast<const 绑定结点*>(头_)->名;
+}
+const 表达式& 表达式::绑定体() const {
+  assert(是绑定());
+  return static_cast<const 绑定结点*>(头_)->体;
+}
+整数 表达式::序数() const {
+  assert(是绑定变量());
+  return static_cast<const 绑定变量结点*>(头_)->序数;
+}
+const 字符串& 表达式::变量名() const {
+  assert(是自由变量());
+  return static_cast<const 自由变量结点*>(头_)->名;
+}
+
+namespace {
+// Nodes waiting to be freed, chained through 待删下个, and whether a release
+// further up this thread's stack is already draining them.
+constinit thread_local void* 待删 = nullptr;
+constinit thread_local bool 正在删除 = false;
+}  // namespace
+
+void 表达式::销毁(头* 结) noexcept {
+  switch (结->构造器) {
+    case 表达式构造器::式节点: delete static_cast<式结点*>(结); return;
+    case 表达式构造器::绑定: delete static_cast<绑定结点*>(结); return;
+    case 表达式构造器::绑定变量: delete static_cast<绑定变量结点*>(结); return;
+    case 表达式构造器::自由变量: delete static_cast<自由变量结点*>(结); return;
+  }
+}
+
+void 表达式::释放(头* 结) noexcept {
+  if (结 == nullptr || --结->计数 != 0) return;
+  结->待删下个 = static_cast<头*>(待删);
+  待删 = 结;
+  if (正在删除) return;
+  // Freeing a node releases its children, which only join the queue.
+  正在删除 = true;
+  while (待删 != nullptr) {
+    头* 这个 = static_cast<头*>(待删);
+    待删 = 这个->待删下个;
+    销毁(这个);
+  }
+  正在删除 = false;
+}
+
+bool operator==(const 表达式& 甲, const 表达式& 乙) {
+  std::vector<std::pair<const 表达式*, const 表达式*>> 待比;
+  待比.emplace_back(&甲, &乙);
+  while (!待比.empty()) {
+    auto [a, b] = 待比.back();
+    待比.pop_back();
+    if (a->同一(*b)) continue;
+    if (a->构造器() != b->构造器()) return false;
+    switch (a->构造器()) {
+      case 表达式构造器::式节点: {
+        if (!(a->节点() == b->节点())) return false;
+        auto i = a->子节点().begin(), j = b->子节点().begin();
+        const auto i末 = a->子节点().end(), j末 = b->子节点().end();
+        for (; i != i末 && j != j末; ++i, ++j) 待比.emplace_back(&*i, &*j);
+        if (i != i末 || j != j末) return false;
+        break;
+      }
+      case 表达式构造器::绑定:
+        if (!(a->绑定名() == b->绑定名())) return false;
+        待比.emplace_back(&a->绑定体(), &b->绑定体());
+        break;
+      case 表达式构造器::绑定变量:
+        if (a->序数() != b->序数()) return false;
+        break;
+      case 表达式构造器::自由变量:
+        if (a->变量名() != b->变量名()) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace 棠舟

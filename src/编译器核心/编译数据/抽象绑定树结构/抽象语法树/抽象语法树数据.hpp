@@ -1,0 +1,615 @@
+// The compiler's term model: 参数形式, 定义透明性, 注释方向, 语法类, 源码范围, 声明,
+// 节点名称 (90 kinds), 表达式, 文件定义列, 表达式树组, 带注释声明列, 带注释编译单元.
+//
+// A tree is locally nameless: only 绑定 binds, a 绑定变量 is a 1-based index
+// counted in enclosing 绑定 nodes (1 is the innermost), a free variable is a
+// named 自由变量. Operator nodes bind nothing.
+//
+// How to use it from C++:
+//
+//   Building. Every constructor with fields is a function of its fields in
+//   declared order, every constructor without fields a constant:
+//     式节点(函数调用, {自由变量("f"), 式节点(参数节点(显式), {自由变量("x")})})
+//     绑定(可有(字符串("甲")), 绑定变量(1)),  绑定(可无, 体)
+//     式节点(小数节点(3.14, {"3", "14"}), 罄)
+//
+//   Taking apart. 表达式::构造器() (or 构造器号()) tells the constructor, then
+//     式节点:   节点() → const 节点名称&,  子节点() → const 列<表达式>&
+//     绑定:     绑定名() → const 或可有<字符串>&,  绑定体() → const 表达式&
+//     绑定变量: 序数() → 整数
+//     自由变量: 变量名() → const 字符串&
+//   节点名称::种类() gives the kind as a 节点种类 for a switch; the fields are
+//   read with the accessors listed at 节点名称 (which field sits where is in
+//   the table there). Reading an accessor of another constructor is a bug.
+//
+//   Sharing. 表达式 is a reference-counted handle to an immutable node; copies
+//   are cheap and share. A node dies with its last handle; the children of
+//   dying nodes are released from an explicit list, not by recursion, so a
+//   tree of any depth or width is destroyed in constant stack space.
+//
+//   operator== on these types is plain structural equality (for tests and
+//   containers), not the library's 表达式相等 or 参式相等.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/结构名称操作数据.hpp"
+#include "标准库/数据结构/可选值.hpp"
+#include "标准库/数据结构/多态列.hpp"
+#include "运行时支持库/原生/通用值.hpp"
+#include "运行时支持库/原生/值.hpp"
+
+namespace 棠舟 {
+
+// ---------------------------------------------------------------------------
+// 参数形式: 隐式 (1), 显式 (2), 合并式 (3), 多参数形 个数 (4), 尾多参数形 个数 (5).
+
+enum class 参数形式种类 : std::uint8_t { 隐式 = 1, 显式, 合并式, 多参数形, 尾多参数形 };
+
+class 参数形式 {
+ public:
+  constexpr 参数形式(参数形式种类 种类, 整数 个数) : 种类_(种类), 个数_(个数) {}
+  constexpr 参数形式种类 种类() const { return 种类_; }
+  constexpr 整数 构造器号() const { return static_cast<整数>(种类_); }
+  // The count of 多参数形 and 尾多参数形 (0 for the others).
+  constexpr 整数 个数() const { return 个数_; }
+  friend constexpr bool operator==(const 参数形式&, const 参数形式&) = default;
+
+ private:
+  参数形式种类 种类_;
+  整数 个数_;
+};
+
+inline constexpr 参数形式 隐式{参数形式种类::隐式, 0};
+inline constexpr 参数形式 显式{参数形式种类::显式, 0};
+inline constexpr 参数形式 合并式{参数形式种类::合并式, 0};
+constexpr 参数形式 多参数形(整数 个数) { return 参数形式(参数形式种类::多参数形, 个数); }
+constexpr 参数形式 尾多参数形(整数 个数) { return 参数形式(参数形式种类::尾多参数形, 个数); }
+
+// 定义透明性: 定义透明 (1), 定义不透明 (2).
+enum class 定义透明性 : std::uint8_t { 定义透明 = 1, 定义不透明 };
+inline constexpr 定义透明性 定义透明 = 定义透明性::定义透明;
+inline constexpr 定义透明性 定义不透明 = 定义透明性::定义不透明;
+
+// 注释方向: 前置注释 (1, goes with what follows), 后置注释 (2, with what precedes).
+enum class 注释方向 : std::uint8_t { 前置注释 = 1, 后置注释 };
+inline constexpr 注释方向 前置注释 = 注释方向::前置注释;
+inline constexpr 注释方向 后置注释 = 注释方向::后置注释;
+
+// 语法类: 元类 (1) and 函类 (2, two fields). Nothing builds or reads one.
+class 语法类 {
+ public:
+  constexpr 语法类(整数 构造器号, 整数 甲, 整数 乙) : 号_(构造器号), 甲_(甲), 乙_(乙) {}
+  constexpr 整数 构造器号() const { return 号_; }
+  constexpr 整数 字段一() const { return 甲_; }
+  constexpr 整数 字段二() const { return 乙_; }
+  friend constexpr bool operator==(const 语法类&, const 语法类&) = default;
+
+ private:
+  整数 号_, 甲_, 乙_;
+};
+inline constexpr 语法类 元类{1, 0, 0};
+constexpr 语法类 函类(整数 甲, 整数 乙) { return 语法类(2, 甲, 乙); }
+
+// 源码范围: a source range. Nothing builds or reads one, so it carries nothing;
+// it is the field of 源码范围标注节点 and 源码绑定范围标注节点.
+struct 源码范围 {
+  friend constexpr bool operator==(源码范围, 源码范围) { return true; }
+};
+
+// 声明: a type without constructors.
+struct 声明 {
+  声明() = delete;
+};
+
+// ---------------------------------------------------------------------------
+// 节点名称: the kind of an operator node with its non-tree data.
+
+enum class 节点种类 : std::uint8_t {
+  拉姆达抽象 = 1,
+  拉姆达抽象带类型,
+  内建节点,
+  展开后内建节点,
+  空缺,
+  箭头类型节点,
+  隐式派类型节点,
+  函数调用,
+  参数节点,
+  函数调用等待函数值,  // 10
+  函数调用等待参数值,
+  字符串节点,
+  整数节点,
+  小数节点,
+  模式匹配分支,
+  常量模式匹配分支,
+  变量模式匹配分支,
+  唯一构造器模式匹配分支,
+  模式匹配,
+  模式匹配新变量,  // 20
+  结构投影,
+  结构投影带序数,
+  结构投影等待结构值,
+  爻分支节点,
+  通用序列节点,
+  逗号序列节点,
+  外部调用头节点,
+  外部调用节点,
+  解析后外部调用节点无类型,
+  解析后外部调用节点带类型,  // 30
+  类型定义节点,
+  自由变量标注节点,
+  内联虑,
+  内联虑带类型,
+  顺序执行节点,
+  类型判断节点,
+  元组构造节点,
+  元组类型节点,
+  栈元组构造节点,
+  擦除后类型节点,  // 40
+  元组解构节点,
+  运行时元组构造转换节点,
+  指针偏移节点,
+  元组更新节点,
+  元组解构节点等待元组值,
+  文件引用节点,
+  文件定义引用节点,
+  源码范围标注节点,
+  源码绑定范围标注节点,
+  带注释节点,  // 50
+  顶层注释节点,
+  文件定义内存引用节点,
+  非自由变量节点,
+  唯一构造器节点,
+  展开后唯一构造器节点,
+  唯一构造器序数元组节点,
+  唯一构造器序数元组投影序数节点,
+  唯一构造器序数元组投影元组节点,
+  递归节点,
+  表达式树组节点,  // 60
+  待定节点,
+  近似类型原子节点,
+  近似类型占位节点,
+  构造声明近似类型节点,
+  类型声明近似类型节点,
+  定义声明近似类型节点,
+  文件操作近似类型节点,
+  文件命名近似类型节点,
+  文件导入近似类型节点,
+  文件打开近似类型节点,  // 70
+  文件导出近似类型节点,
+  续延调用节点,
+  续延调用返回节点,
+  拉姆达抽象两参数,
+  拉姆达抽象续延,
+  拉姆达抽象续延无绑定,
+  函数调用续延,
+  函数尾调用,
+  函数调用续延无绑定,
+  文件定义存储节点,  // 80
+  全局指针读取节点,
+  全局指针更新节点,
+  局部指针读取节点,
+  局部指针更新节点,
+  空值节点,
+  函数引用调用节点,
+  函数引用节点,
+  函数全局声明节点,
+  具体字符节点,
+  词法注释节点,  // 90
+};
+inline constexpr int 节点种类数 = 90;
+
+// Where each kind keeps its fields (declared order left to right):
+//
+//   参式()                 1, 2, 9, 10, 11
+//   常量()                 3, 4
+//   数一()                 7 参数个数; 13 数; 18, 41–45 序数; 55 数; 54 数;
+//                          56 序数; 22, 23 数 (after 串); 47, 52, 80 序数 (last)
+//   数二()                 56 元组长
+//   小数值()               14 数
+//   串一()                 12, 20, 21, 29, 30, 32, 46, 53, 69–71, 75–77, 79, 81–84,
+//                          87–89 (the one text); 14 整部; 22, 23 串; 47, 52, 80
+//                          文件名; 54 文件路径; 68 别名; 90 the comment's text
+//   串二()                 14 小部; 47, 52, 80 定义名; 54 串; 68 串
+//   列一(), 列二()         50, 51 comments before, after; 60 the names (列一)
+//   范围()                 48, 49
+//   透明性() 66, 作() 67, 方向() 90
+class 节点名称 {
+ public:
+  constexpr 节点种类 种类() const { return 种类_; }
+  constexpr 整数 构造器号() const { return static_cast<整数>(种类_); }
+
+  参数形式 参式() const { return 参数形式(static_cast<参数形式种类>(枚举_), 数_[0]); }
+  内建常量 常量() const { return static_cast<内建常量>(枚举_); }
+  定义透明性 透明性() const { return static_cast<定义透明性>(枚举_); }
+  结构名称操作 作() const { return static_cast<结构名称操作>(枚举_); }
+  注释方向 方向() const { return static_cast<注释方向>(枚举_); }
+  源码范围 范围() const { return {}; }
+  整数 数一() const { return 数_[0]; }
+  整数 数二() const { return 数_[1]; }
+  小数 小数值() const;
+  const 字符串& 串一() const;
+  const 字符串& 串二() const;
+  const 列<字符串>& 列一() const;
+  const 列<字符串>& 列二() const;
+
+  friend bool operator==(const 节点名称& a, const 节点名称& b);
+
+ private:
+  friend struct 节点名称建;
+  struct 文本;
+  // A counted pointer to the immutable texts. Its null state is a constant,
+  // so the kinds without texts are constants too.
+  class 文本指针 {
+   public:
+    constexpr 文本指针() = default;
+    explicit 文本指针(文本* p) noexcept : p_(p) {}
+    constexpr 文本指针(const 文本指针& 另) noexcept : p_(另.p_) {
+      if (p_) 加一(p_);
+    }
+    constexpr 文本指针(文本指针&& 另) noexcept : p_(std::exchange(另.p_, nullptr)) {}
+    constexpr 文本指针& operator=(文本指针 另) noexcept {
+      std::swap(p_, 另.p_);
+      return *this;
+    }
+    constexpr ~文本指针() {
+      if (p_) 减一(p_);
+    }
+    const 文本* get() const noexcept { return p_; }
+
+   private:
+    static void 加一(文本* p) noexcept;
+    static void 减一(文本* p) noexcept;
+    文本* p_ = nullptr;
+  };
+
+  constexpr 节点名称(节点种类 种类, std::uint8_t 枚举, 整数 数一, 整数 数二)
+      : 种类_(种类), 枚举_(枚举), 数_{数一, 数二} {}
+  节点名称(节点种类 种类, std::uint8_t 枚举, 整数 数一, 整数 数二, 文本指针 文本)
+      : 种类_(种类), 枚举_(枚举), 数_{数一, 数二}, 文本_(std::move(文本)) {}
+
+  节点种类 种类_;
+  std::uint8_t 枚举_;  // the one enumerated field, if any
+  整数 数_[2];         // integer fields; 小数节点 keeps its value's bits in 数_[0]
+  文本指针 文本_;      // texts and text lists; null when the kind has none
+};
+
+// The constructors' one way in; use the kind functions below.
+struct 节点名称建 {
+  static constexpr 节点名称 无字段(节点种类 k) { return 节点名称(k, 0, 0, 0); }
+  static constexpr 节点名称 带枚举(节点种类 k, std::uint8_t e, 整数 n = 0) { return 节点名称(k, e, n, 0); }
+  static constexpr 节点名称 带数(节点种类 k, 整数 a, 整数 b = 0) { return 节点名称(k, 0, a, b); }
+  static 节点名称 带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙 = {},
+                          列<字符串> 列甲 = 罄, 列<字符串> 列乙 = 罄);
+};
+
+// The 90 kinds, in constructor order.
+inline 节点名称 拉姆达抽象(参数形式 参式) {
+  return 节点名称建::带枚举(节点种类::拉姆达抽象, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
+}
+inline 节点名称 拉姆达抽象带类型(参数形式 参式) {
+  return 节点名称建::带枚举(节点种类::拉姆达抽象带类型, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
+}
+inline 节点名称 内建节点(内建常量 常量) {
+  return 节点名称建::带枚举(节点种类::内建节点, static_cast<std::uint8_t>(常量));
+}
+inline 节点名称 展开后内建节点(内建常量 常量) {
+  return 节点名称建::带枚举(节点种类::展开后内建节点, static_cast<std::uint8_t>(常量));
+}
+inline constexpr 节点名称 空缺 = 节点名称建::无字段(节点种类::空缺);
+inline constexpr 节点名称 箭头类型节点 = 节点名称建::无字段(节点种类::箭头类型节点);
+inline 节点名称 隐式派类型节点(整数 参数个数) { return 节点名称建::带数(节点种类::隐式派类型节点, 参数个数); }
+inline constexpr 节点名称 函数调用 = 节点名称建::无字段(节点种类::函数调用);
+inline 节点名称 参数节点(参数形式 参式) {
+  return 节点名称建::带枚举(节点种类::参数节点, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
+}
+inline 节点名称 函数调用等待函数值(参数形式 参式) {
+  return 节点名称建::带枚举(节点种类::函数调用等待函数值, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
+}
+inline 节点名称 函数调用等待参数值(参数形式 参式) {
+  return 节点名称建::带枚举(节点种类::函数调用等待参数值, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
+}
+inline 节点名称 字符串节点(字符串 串) { return 节点名称建::带文本(节点种类::字符串节点, 0, 0, 0, std::move(串)); }
+inline 节点名称 整数节点(整数 数) { return 节点名称建::带数(节点种类::整数节点, 数); }
+// 小数节点 数 (整部, 小部): the value and the digits before and after the point.
+节点名称 小数节点(小数 数, std::pair<字符串, 字符串> 整部小部);
+inline constexpr 节点名称 模式匹配分支 = 节点名称建::无字段(节点种类::模式匹配分支);
+inline constexpr 节点名称 常量模式匹配分支 = 节点名称建::无字段(节点种类::常量模式匹配分支);
+inline constexpr 节点名称 变量模式匹配分支 = 节点名称建::无字段(节点种类::变量模式匹配分支);
+inline 节点名称 唯一构造器模式匹配分支(整数 序数) { return 节点名称建::带数(节点种类::唯一构造器模式匹配分支, 序数); }
+inline constexpr 节点名称 模式匹配 = 节点名称建::无字段(节点种类::模式匹配);
+inline 节点名称 模式匹配新变量(字符串 变量名) {
+  return 节点名称建::带文本(节点种类::模式匹配新变量, 0, 0, 0, std::move(变量名));
+}
+inline 节点名称 结构投影(字符串 串) { return 节点名称建::带文本(节点种类::结构投影, 0, 0, 0, std::move(串)); }
+inline 节点名称 结构投影带序数(字符串 串, 整数 数) {
+  return 节点名称建::带文本(节点种类::结构投影带序数, 0, 数, 0, std::move(串));
+}
+inline 节点名称 结构投影等待结构值(字符串 串, 整数 数) {
+  return 节点名称建::带文本(节点种类::结构投影等待结构值, 0, 数, 0, std::move(串));
+}
+inline constexpr 节点名称 爻分支节点 = 节点名称建::无字段(节点种类::爻分支节点);
+inline constexpr 节点名称 通用序列节点 = 节点名称建::无字段(节点种类::通用序列节点);
+inline constexpr 节点名称 逗号序列节点 = 节点名称建::无字段(节点种类::逗号序列节点);
+inline constexpr 节点名称 外部调用头节点 = 节点名称建::无字段(节点种类::外部调用头节点);
+inline constexpr 节点名称 外部调用节点 = 节点名称建::无字段(节点种类::外部调用节点);
+inline 节点名称 解析后外部调用节点无类型(字符串 串) {
+  return 节点名称建::带文本(节点种类::解析后外部调用节点无类型, 0, 0, 0, std::move(串));
+}
+inline 节点名称 解析后外部调用节点带类型(字符串 串) {
+  return 节点名称建::带文本(节点种类::解析后外部调用节点带类型, 0, 0, 0, std::move(串));
+}
+inline constexpr 节点名称 类型定义节点 = 节点名称建::无字段(节点种类::类型定义节点);
+inline 节点名称 自由变量标注节点(字符串 投影名) {
+  return 节点名称建::带文本(节点种类::自由变量标注节点, 0, 0, 0, std::move(投影名));
+}
+inline constexpr 节点名称 内联虑 = 节点名称建::无字段(节点种类::内联虑);
+inline constexpr 节点名称 内联虑带类型 = 节点名称建::无字段(节点种类::内联虑带类型);
+inline constexpr 节点名称 顺序执行节点 = 节点名称建::无字段(节点种类::顺序执行节点);
+inline constexpr 节点名称 类型判断节点 = 节点名称建::无字段(节点种类::类型判断节点);
+inline constexpr 节点名称 元组构造节点 = 节点名称建::无字段(节点种类::元组构造节点);
+inline constexpr 节点名称 元组类型节点 = 节点名称建::无字段(节点种类::元组类型节点);
+inline constexpr 节点名称 栈元组构造节点 = 节点名称建::无字段(节点种类::栈元组构造节点);
+inline constexpr 节点名称 擦除后类型节点 = 节点名称建::无字段(节点种类::擦除后类型节点);
+inline 节点名称 元组解构节点(整数 序数) { return 节点名称建::带数(节点种类::元组解构节点, 序数); }
+inline 节点名称 运行时元组构造转换节点(整数 序数) { return 节点名称建::带数(节点种类::运行时元组构造转换节点, 序数); }
+inline 节点名称 指针偏移节点(整数 序数) { return 节点名称建::带数(节点种类::指针偏移节点, 序数); }
+inline 节点名称 元组更新节点(整数 序数) { return 节点名称建::带数(节点种类::元组更新节点, 序数); }
+inline 节点名称 元组解构节点等待元组值(整数 序数) { return 节点名称建::带数(节点种类::元组解构节点等待元组值, 序数); }
+inline 节点名称 文件引用节点(字符串 串) { return 节点名称建::带文本(节点种类::文件引用节点, 0, 0, 0, std::move(串)); }
+inline 节点名称 文件定义引用节点(字符串 文件名, 字符串 定义名, 整数 序数) {
+  return 节点名称建::带文本(节点种类::文件定义引用节点, 0, 序数, 0, std::move(文件名), std::move(定义名));
+}
+inline 节点名称 源码范围标注节点(源码范围) { return 节点名称建::无字段(节点种类::源码范围标注节点); }
+inline 节点名称 源码绑定范围标注节点(源码范围) { return 节点名称建::无字段(节点种类::源码绑定范围标注节点); }
+inline 节点名称 带注释节点(列<字符串> 前置列, 列<字符串> 后置列) {
+  return 节点名称建::带文本(节点种类::带注释节点, 0, 0, 0, {}, {}, std::move(前置列), std::move(后置列));
+}
+inline 节点名称 顶层注释节点(列<字符串> 前置列, 列<字符串> 后置列) {
+  return 节点名称建::带文本(节点种类::顶层注释节点, 0, 0, 0, {}, {}, std::move(前置列), std::move(后置列));
+}
+inline 节点名称 文件定义内存引用节点(字符串 文件名, 字符串 定义名, 整数 序数) {
+  return 节点名称建::带文本(节点种类::文件定义内存引用节点, 0, 序数, 0, std::move(文件名), std::move(定义名));
+}
+inline 节点名称 非自由变量节点(字符串 串) {
+  return 节点名称建::带文本(节点种类::非自由变量节点, 0, 0, 0, std::move(串));
+}
+// 唯一构造器节点 数 文件路径 串: the constructor's number (1 for a type), the
+// declaring file and the name.
+inline 节点名称 唯一构造器节点(整数 数, 字符串 文件路径, 字符串 串) {
+  return 节点名称建::带文本(节点种类::唯一构造器节点, 0, 数, 0, std::move(文件路径), std::move(串));
+}
+inline 节点名称 展开后唯一构造器节点(整数 数) { return 节点名称建::带数(节点种类::展开后唯一构造器节点, 数); }
+inline 节点名称 唯一构造器序数元组节点(整数 序数, 整数 元组长) {
+  return 节点名称建::带数(节点种类::唯一构造器序数元组节点, 序数, 元组长);
+}
+inline constexpr 节点名称 唯一构造器序数元组投影序数节点 = 节点名称建::无字段(节点种类::唯一构造器序数元组投影序数节点);
+inline constexpr 节点名称 唯一构造器序数元组投影元组节点 = 节点名称建::无字段(节点种类::唯一构造器序数元组投影元组节点);
+inline constexpr 节点名称 递归节点 = 节点名称建::无字段(节点种类::递归节点);
+inline 节点名称 表达式树组节点(列<字符串> 串) {
+  return 节点名称建::带文本(节点种类::表达式树组节点, 0, 0, 0, {}, {}, std::move(串));
+}
+inline constexpr 节点名称 待定节点 = 节点名称建::无字段(节点种类::待定节点);
+inline constexpr 节点名称 近似类型原子节点 = 节点名称建::无字段(节点种类::近似类型原子节点);
+inline constexpr 节点名称 近似类型占位节点 = 节点名称建::无字段(节点种类::近似类型占位节点);
+inline constexpr 节点名称 构造声明近似类型节点 = 节点名称建::无字段(节点种类::构造声明近似类型节点);
+inline constexpr 节点名称 类型声明近似类型节点 = 节点名称建::无字段(节点种类::类型声明近似类型节点);
+inline 节点名称 定义声明近似类型节点(定义透明性 透明性) {
+  return 节点名称建::带枚举(节点种类::定义声明近似类型节点, static_cast<std::uint8_t>(透明性));
+}
+inline 节点名称 文件操作近似类型节点(结构名称操作 作) {
+  return 节点名称建::带枚举(节点种类::文件操作近似类型节点, static_cast<std::uint8_t>(作));
+}
+inline 节点名称 文件命名近似类型节点(字符串 别名, 字符串 串) {
+  return 节点名称建::带文本(节点种类::文件命名近似类型节点, 0, 0, 0, std::move(别名), std::move(串));
+}
+inline 节点名称 文件导入近似类型节点(字符串 串) {
+  return 节点名称建::带文本(节点种类::文件导入近似类型节点, 0, 0, 0, std::move(串));
+}
+inline 节点名称 文件打开近似类型节点(字符串 串) {
+  return 节点名称建::带文本(节点种类::文件打开近似类型节点, 0, 0, 0, std::move(串));
+}
+inline 节点名称 文件导出近似类型节点(字符串 串) {
+  return 节点名称建::带文本(节点种类::文件导出近似类型节点, 0, 0, 0, std::move(串));
+}
+inline constexpr 节点名称 续延调用节点 = 节点名称建::无字段(节点种类::续延调用节点);
+inline constexpr 节点名称 续延调用返回节点 = 节点名称建::无字段(节点种类::续延调用返回节点);
+inline constexpr 节点名称 拉姆达抽象两参数 = 节点名称建::无字段(节点种类::拉姆达抽象两参数);
+inline 节点名称 拉姆达抽象续延(字符串 续延名) {
+  return 节点名称建::带文本(节点种类::拉姆达抽象续延, 0, 0, 0, std::move(续延名));
+}
+inline 节点名称 拉姆达抽象续延无绑定(字符串 续延名) {
+  return 节点名称建::带文本(节点种类::拉姆达抽象续延无绑定, 0, 0, 0, std::move(续延名));
+}
+inline 节点名称 函数调用续延(字符串 续延名) {
+  return 节点名称建::带文本(节点种类::函数调用续延, 0, 0, 0, std::move(续延名));
+}
+inline constexpr 节点名称 函数尾调用 = 节点名称建::无字段(节点种类::函数尾调用);
+inline 节点名称 函数调用续延无绑定(字符串 续延名) {
+  return 节点名称建::带文本(节点种类::函数调用续延无绑定, 0, 0, 0, std::move(续延名));
+}
+inline 节点名称 文件定义存储节点(字符串 文件名, 字符串 定义名, 整数 序数) {
+  return 节点名称建::带文本(节点种类::文件定义存储节点, 0, 序数, 0, std::move(文件名), std::move(定义名));
+}
+inline 节点名称 全局指针读取节点(字符串 全局名) {
+  return 节点名称建::带文本(节点种类::全局指针读取节点, 0, 0, 0, std::move(全局名));
+}
+inline 节点名称 全局指针更新节点(字符串 全局名) {
+  return 节点名称建::带文本(节点种类::全局指针更新节点, 0, 0, 0, std::move(全局名));
+}
+inline 节点名称 局部指针读取节点(字符串 局部名) {
+  return 节点名称建::带文本(节点种类::局部指针读取节点, 0, 0, 0, std::move(局部名));
+}
+inline 节点名称 局部指针更新节点(字符串 局部名) {
+  return 节点名称建::带文本(节点种类::局部指针更新节点, 0, 0, 0, std::move(局部名));
+}
+inline constexpr 节点名称 空值节点 = 节点名称建::无字段(节点种类::空值节点);
+inline constexpr 节点名称 函数引用调用节点 = 节点名称建::无字段(节点种类::函数引用调用节点);
+inline 节点名称 函数引用节点(字符串 函数名) {
+  return 节点名称建::带文本(节点种类::函数引用节点, 0, 0, 0, std::move(函数名));
+}
+inline 节点名称 函数全局声明节点(字符串 函数名) {
+  return 节点名称建::带文本(节点种类::函数全局声明节点, 0, 0, 0, std::move(函数名));
+}
+inline 节点名称 具体字符节点(字符串 文字) {
+  return 节点名称建::带文本(节点种类::具体字符节点, 0, 0, 0, std::move(文字));
+}
+inline 节点名称 词法注释节点(字符串 文字, 注释方向 方向) {
+  return 节点名称建::带文本(节点种类::词法注释节点, static_cast<std::uint8_t>(方向), 0, 0, std::move(文字));
+}
+
+// ---------------------------------------------------------------------------
+// 表达式: 式节点 (1), 绑定 (2), 绑定变量 (3), 自由变量 (4).
+
+enum class 表达式构造器 : std::uint8_t { 式节点 = 1, 绑定, 绑定变量, 自由变量 };
+
+class 表达式 {
+ public:
+  表达式(const 表达式& 另) noexcept : 头_(另.头_) { ++头_->计数; }
+  表达式(表达式&& 另) noexcept : 头_(std::exchange(另.头_, nullptr)) {}
+  表达式& operator=(const 表达式& 另) noexcept {
+    表达式(另).交换(*this);
+    return *this;
+  }
+  表达式& operator=(表达式&& 另) noexcept {
+    表达式(std::move(另)).交换(*this);
+    return *this;
+  }
+  ~表达式() { 释放(头_); }
+
+  表达式构造器 构造器() const { return 头_->构造器; }
+  整数 构造器号() const { return static_cast<整数>(头_->构造器); }
+  bool 是式节点() const { return 头_->构造器 == 表达式构造器::式节点; }
+  bool 是绑定() const { return 头_->构造器 == 表达式构造器::绑定; }
+  bool 是绑定变量() const { return 头_->构造器 == 表达式构造器::绑定变量; }
+  bool 是自由变量() const { return 头_->构造器 == 表达式构造器::自由变量; }
+
+  // 式节点
+  const 节点名称& 节点() const;
+  const 列<表达式>& 子节点() const;
+  // 绑定
+  const 或可有<字符串>& 绑定名() const;
+  const 表达式& 绑定体() const;
+  // 绑定变量
+  整数 序数() const;
+  // 自由变量
+  const 字符串& 变量名() const;
+
+  // The same node (sharing is otherwise invisible).
+  bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
+  void 交换(表达式& 另) noexcept { std::swap(头_, 另.头_); }
+
+ private:
+  struct 头 {
+    std::size_t 计数;
+    头* 待删下个;
+    表达式构造器 构造器;
+  };
+  struct 式结点;
+  struct 绑定结点;
+  struct 绑定变量结点;
+  struct 自由变量结点;
+
+  explicit 表达式(头* 结) noexcept : 头_(结) {}
+  friend 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+  friend 表达式 绑定(或可有<字符串> 名, 表达式 体);
+  friend 表达式 绑定变量(整数 序数);
+  friend 表达式 自由变量(字符串 名);
+
+  // Drops one reference. Nodes whose count reaches zero are queued and freed
+  // by the outermost release in a loop, so no destructor recurses on a child.
+  static void 释放(头* 结) noexcept;
+  static void 销毁(头* 结) noexcept;
+
+  头* 头_;
+};
+
+表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+表达式 绑定(或可有<字符串> 名, 表达式 体);
+inline 表达式 绑定(可无型, 表达式 体) { return 绑定(或可有<字符串>(), std::move(体)); }
+表达式 绑定变量(整数 序数);
+表达式 自由变量(字符串 名);
+
+// Structural equality, in a loop over an explicit stack.
+bool operator==(const 表达式& a, const 表达式& b);
+
+// ---------------------------------------------------------------------------
+// Definition lists: (name, publicity, definition) triples in file order; 阳 is public.
+using 文件定义列项 = std::tuple<字符串, 爻, 表达式>;
+using 文件定义列 = 列<文件定义列项>;
+using 表达式树组 = 文件定义列;
+using 带注释声明列 = 列<表达式>;
+
+// 带注释编译单元: a parsed file's declarations and its end-of-file comments.
+struct 带注释编译单元 {
+  带注释声明列 声明列;
+  列<字符串> 文件尾注释;
+};
+inline 带注释编译单元 构造带注释编译单元(带注释声明列 声明列, 列<字符串> 文件尾注释) {
+  return 带注释编译单元{std::move(声明列), std::move(文件尾注释)};
+}
+
+// ---------------------------------------------------------------------------
+// The debug dump: constructor numbers and fields in declared order.
+
+template <>
+struct 值转储<参数形式> {
+  static void 写(std::string& 出, const 参数形式& p, 整数 深度) {
+    if (p.种类() == 参数形式种类::多参数形 || p.种类() == 参数形式种类::尾多参数形) {
+      转储构造器(出, 深度, p.构造器号(), p.个数());
+    } else {
+      转储构造器(出, 深度, p.构造器号());
+    }
+  }
+};
+template <>
+struct 值转储<定义透明性> {
+  static void 写(std::string& 出, const 定义透明性& t, 整数 深度) { 转储构造器(出, 深度, static_cast<整数>(t)); }
+};
+template <>
+struct 值转储<注释方向> {
+  static void 写(std::string& 出, const 注释方向& d, 整数 深度) { 转储构造器(出, 深度, static_cast<整数>(d)); }
+};
+template <>
+struct 值转储<源码范围> {
+  static void 写(std::string& 出, const 源码范围&, 整数 深度) { 转储构造器(出, 深度, 1); }
+};
+template <>
+struct 值转储<语法类> {
+  static void 写(std::string& 出, const 语法类& s, 整数 深度) {
+    if (s.构造器号() == 1) {
+      转储构造器(出, 深度, 1);
+    } else {
+      转储构造器(出, 深度, 2, s.字段一(), s.字段二());
+    }
+  }
+};
+template <>
+struct 值转储<节点名称> {
+  static void 写(std::string& 出, const 节点名称& n, 整数 深度);
+};
+template <>
+struct 值转储<表达式> {
+  // Bounded by the dump's depth limit, whatever the tree's depth.
+  static void 写(std::string& 出, const 表达式& e, 整数 深度) {
+    switch (e.构造器()) {
+      case 表达式构造器::式节点: 转储构造器(出, 深度, 1, e.节点(), e.子节点()); return;
+      case 表达式构造器::绑定: 转储构造器(出, 深度, 2, e.绑定名(), e.绑定体()); return;
+      case 表达式构造器::绑定变量: 转储构造器(出, 深度, 3, e.序数()); return;
+      case 表达式构造器::自由变量: 转储构造器(出, 深度, 4, e.变量名()); return;
+    }
+  }
+};
+template <>
+struct 值转储<带注释编译单元> {
+  static void 写(std::string& 出, const 带注释编译单元& u, 整数 深度) {
+    转储构造器(出, 深度, 1, u.声明列, u.文件尾注释);
+  }
+};
+
+}  // namespace 棠舟
