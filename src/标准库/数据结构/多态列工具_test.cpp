@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/对子术.hpp"
 
@@ -19,15 +20,7 @@ using 调用表 = std::vector<字符串>;
 字符串 文(const 列<整数>& l) { return 多态列表示(整数表示, l); }
 字符串 文(const 列<列<整数>>& l) { return 多态列表示([](const 列<整数>& x) { return 文(x); }, l); }
 
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 // An integer equality that records each call as "a=b", its arguments in order.
 auto 记录相等(调用表& 调用) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "分叉运行.hpp"
 #include "标准库/数据结构/字节串.hpp"
 #include "标准库/数据结构/整数操作.hpp"
@@ -18,16 +19,7 @@ namespace {
 
 using 测试::原生失败于;
 
-// The message a body raises, or "<none>".
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 std::vector<字符串> 向量(const 列<字符串>& l) { return std::vector<字符串>(l.begin(), l.end()); }
 
