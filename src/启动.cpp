@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
 #include "编译器核心/编译数据/编译配置/全局配置.hpp"
@@ -20,6 +21,11 @@ void 初始化全部模块() {
   // state (terminal mode, command line, random generator) inside their natives,
   // made on first use; their definitions are functions and literals, except:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
+
+  // 拓展库
+  初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
+
+  // 编译器核心
   初始化全局配置();  // the compile settings, which the tree library's debug hooks read
   初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
 }
