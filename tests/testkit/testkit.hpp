@@ -15,6 +15,15 @@ namespace 测试 {
 ::testing::AssertionResult 字节相同(const std::string& 实际, const std::string& 期望);
 #define EXPECT_BYTES(实际, 期望) EXPECT_TRUE(::测试::字节相同((实际), (期望)))
 
+// Names the cases of a parameterised test by their field 名 (ASCII letters,
+// digits and underscores, as GoogleTest requires).
+struct 按名 {
+  template <class T>
+  std::string operator()(const ::testing::TestParamInfo<T>& 信息) const {
+    return 信息.param.名;
+  }
+};
+
 // "U+4E2D U+6587 ..." for a text (bytes that are not UTF-8 show as \xNN).
 std::string 码点(const std::string& 文字);
 

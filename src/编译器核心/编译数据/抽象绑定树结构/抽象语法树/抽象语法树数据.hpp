@@ -540,7 +540,8 @@ bool operator==(const 表达式& a, const 表达式& b);
 
 // ---------------------------------------------------------------------------
 // Definition lists: (name, publicity, definition) triples in file order; 阳 is public.
-using 文件定义列 = 列<std::tuple<字符串, 爻, 表达式>>;
+using 文件定义列项 = std::tuple<字符串, 爻, 表达式>;
+using 文件定义列 = 列<文件定义列项>;
 using 表达式树组 = 文件定义列;
 using 带注释声明列 = 列<表达式>;
 

@@ -1,0 +1,45 @@
+// 棠舟_字符串表示转义, 参式表示, 定义透明性表示, 构造器文件名表示, 节点名称表示,
+// 表达式表示, 表达式列表示, 树组表示.
+//
+// The one-line text of trees, the form every diagnostic quotes. The texts are
+// fixed to the character: a changed one changes the program's messages.
+//
+// 表达式表示 and 节点名称表示 begin, for every tree and subtree and every node
+// kind they print, with the debug line of the identifier "log_print_tree"
+// (编译调试打印行): when enabled it dumps the value under "print_log" and writes
+// "表达式表示" or "节点名表示"; by default it writes nothing. The printer walks
+// the tree with an explicit stack, so any depth prints.
+#pragma once
+
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
+#include "运行时支持库/原生/值.hpp"
+
+namespace 棠舟 {
+
+// Each character that is exactly a newline becomes "「：换行：」"; nothing else
+// changes. Not the literal escaping of source text.
+字符串 棠舟_字符串表示转义(const 字符串& 文字);
+
+// "（隐式）", "" for 显式, "（合并）", "（多参数," n "）", "（尾多参数," n "）".
+字符串 参式表示(参数形式 参式);
+
+// "透明" or "不透明".
+字符串 定义透明性表示(定义透明性 透明性);
+
+// The path's last segment: everything after its last "/" character, or the
+// whole path when it has none.
+字符串 构造器文件名表示(const 字符串& 路径);
+
+字符串 节点名称表示(const 节点名称& 节点);
+
+// 式节点: label "[" children joined by "；" "]"; 绑定: name (or "_") "." body;
+// 绑定变量: its index; 自由变量: "「 " name " 」".
+字符串 表达式表示(const 表达式& 树);
+
+// "[" the trees joined by "；" "]".
+字符串 表达式列表示(const 列<表达式>& 各树);
+
+// "[" name " := " tree, the entries joined by "；", "]"; publicity is not shown.
+字符串 树组表示(const 文件定义列& 树组);
+
+}  // namespace 棠舟
