@@ -6,6 +6,7 @@
 
 #include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
+#include "标准库/操作系统/路径.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.hpp"
@@ -21,8 +22,9 @@ namespace 棠舟::启动 {
 void 初始化全部模块() {
   // 标准库: the value library and the system services keep their few pieces of
   // state (terminal mode, command line, random generator) inside their natives,
-  // made on first use; their definitions are functions and literals, except:
+  // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
+  初始化路径();  // 路径: 路径分隔符, from the host system
 
   // 拓展库
   初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws

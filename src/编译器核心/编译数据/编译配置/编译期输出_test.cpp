@@ -120,6 +120,27 @@ TEST(编译期输出, 消息函数自己的输出在时间行之前) {
   EXPECT_BYTES(去时间(出), "消息函数写的\n[时间] 行文\n");
 }
 
+// The stamp is taken before the message is built: a message that runs into
+// the next second still goes out under the second it was called in.
+TEST(编译期输出, 时间戳在消息计算之前取得) {
+  暂设<列<字符串>> 开(编译调试打印标识符(), {"甲"});
+  字符串 进入时, 离开时;
+  const std::string 出 = 标准错误([&] {
+    编译调试打印行("甲", [&] {
+      进入时 = 当前日期时间格式表示(时间格式);
+      do {
+        离开时 = 当前日期时间格式表示(时间格式);
+      } while (离开时 == 进入时);
+      return 字符串("慢");
+    });
+  });
+  ASSERT_EQ(出.size(), 进入时.size() + std::string("慢\n").size()) << 出;
+  const std::string 前缀 = 出.substr(0, 进入时.size());
+  EXPECT_LE(前缀, 进入时);
+  EXPECT_LT(前缀, 离开时);
+  EXPECT_BYTES(出.substr(前缀.size()), "慢\n");
+}
+
 TEST(编译期输出, 换行只有一个前缀且文字到NUL为止) {
   暂设<列<字符串>> 开(编译调试打印标识符(), {"甲"});
   const std::string 出 = 标准错误([&] {

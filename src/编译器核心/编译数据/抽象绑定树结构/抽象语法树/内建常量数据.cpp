@@ -3,7 +3,7 @@
 namespace 棠舟 {
 
 namespace {
-// Filled once by the initialiser; an empty list until then.
+// Filled once by the initialiser; start-up calls it before any reader.
 constinit 列<内建常量>* 全部常量 = nullptr;
 }  // namespace
 
