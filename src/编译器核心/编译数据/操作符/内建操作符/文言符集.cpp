@@ -84,7 +84,9 @@ constexpr 行 其他行 = {"", true, {}, 否则::后备};
 const 列<操作符>& 文言符集() { return *符集; }
 
 或可有<优先级关系> 文言优先级关系(const 字符串& A, const 字符串& 原B) {
-  const 字符串 B = 原B == "〇【〇，】" ? 字符串("〇【〇】") : 原B;
+  // The fallbacks give both names the same answer, so only the rules see the
+  // substitute.
+  const std::string_view B = 原B == "〇【〇，】" ? std::string_view("〇【〇】") : std::string_view(原B);
   const 行* 所在 = &其他行;
   for (const auto& 一行 : 各行) {
     if (一行.甲 == A) {
@@ -106,7 +108,7 @@ const 列<操作符>& 文言符集() { return *符集; }
     case 否则::右规约: return 可有(右规约);
     case 否则::后备: break;
   }
-  return 后备关系(A, B);
+  return 后备关系(A, 原B);
 }
 
 void 初始化文言符集() {
