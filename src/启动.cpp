@@ -13,6 +13,8 @@
 #include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/文言符集.hpp"
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
 #include "编译器核心/编译步骤/语法分析/函数合集.hpp"
 #include "编译器核心/编译步骤/语法分析/导入解析.hpp"
@@ -44,6 +46,8 @@ void 初始化全部模块() {
   初始化函数合集();  // the four front-end forward-reference cells, before the parser stores into them
   初始化内建操作符对象定义();  // the expression and declaration operators, ids 3 to 33
   初始化内建操作符类型定义();  // the function and function-type operators, ids 34 to 41
+  初始化文言符集();  // the classical operator set, once all its operators exist
+  初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
