@@ -155,13 +155,21 @@ using namespace 节点名称癸象细节;
 
 }  // namespace
 
-癸象 癸象对象一(癸象成员 一) { return 癸象对象({std::move(一)}); }
-癸象 癸象对象二(癸象成员 一, 癸象成员 二) { return 癸象对象({std::move(一), std::move(二)}); }
+// Members are moved into the list (an initializer list would copy them).
+template <class... 成员们>
+癸象 成员对象(成员们&&... 成员) {
+  列构造器<癸象成员> 列;
+  (列.加(std::move(成员)), ...);
+  return 癸象对象(列.完成());
+}
+
+癸象 癸象对象一(癸象成员 一) { return 成员对象(std::move(一)); }
+癸象 癸象对象二(癸象成员 一, 癸象成员 二) { return 成员对象(std::move(一), std::move(二)); }
 癸象 癸象对象三(癸象成员 一, 癸象成员 二, 癸象成员 三) {
-  return 癸象对象({std::move(一), std::move(二), std::move(三)});
+  return 成员对象(std::move(一), std::move(二), std::move(三));
 }
 癸象 癸象对象四(癸象成员 一, 癸象成员 二, 癸象成员 三, 癸象成员 四) {
-  return 癸象对象({std::move(一), std::move(二), std::move(三), std::move(四)});
+  return 成员对象(std::move(一), std::move(二), std::move(三), std::move(四));
 }
 
 癸象 可能字符串序列化(const 或可有<字符串>& 名) {
