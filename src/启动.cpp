@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "标准库/控制/异步.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
@@ -25,6 +26,7 @@ void 初始化全部模块() {
   // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
   初始化路径();  // 路径: 路径分隔符, from the host system
+  初始化异步();  // 异步: the empty run queue and wait list
 
   // 拓展库
   初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
