@@ -10,6 +10,8 @@
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.hpp"
 #include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
@@ -34,6 +36,8 @@ void 初始化全部模块() {
   // 编译器核心
   初始化全局配置();  // the compile settings, which the tree library's debug hooks read
   初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
+  初始化抽象语法树基础操作();  // 内建元类型 and 内建元类型式, once 内建 can build them
+  初始化抽象语法树方法();  // the five basic types, after the binding module
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {

@@ -92,15 +92,6 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (模式 == "bytes") {  // bytes N: N bytes of the output pattern on standard output, written fast
-    const std::size_t 总数 = std::strtoull(argv[2], nullptr, 10);
-    std::string 块(1 << 16, '\0');
-    for (std::size_t i = 0; i < 块.size(); ++i) 块[i] = 样式字节('o', i);
-    for (std::size_t 位置 = 0; 位置 < 总数; 位置 += 块.size()) {
-      全写(1, 块.data(), 总数 - 位置 < 块.size() ? 总数 - 位置 : 块.size());
-    }
-    return 0;
-  }
   if (模式 == "grandchild") {  // leaves a process behind that writes later and keeps standard output open
     pid_t 进程 = fork();
     if (进程 < 0) return 72;

@@ -9,7 +9,7 @@
 
 namespace 测试 {
 
-// The byte at position i of the pattern that "interleave" and "bytes" write,
+// The byte at position i of the pattern that "interleave" writes,
 // for the stream 'o' (standard output) or 'e' (standard error). The two
 // streams differ, so a mix-up or a lost chunk shows.
 inline char 样式字节(char 流, std::size_t i) {

@@ -159,9 +159,10 @@ void 在小栈上运行(std::size_t 栈字节, const std::function<void()>& f) {
 
 std::string 捕获输出(int 描述符, const std::function<void()>& f) {
   std::fflush(nullptr);
-  char 模板[] = "/tmp/zadodu-capture.XXXXXX";
-  int 文件 = mkstemp(模板);
-  unlink(模板);
+  临时文件夹 文件夹;
+  const std::string 路径 = 文件夹.下("输出");
+  int 文件 = ::open(路径.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  if (文件 < 0) throw std::runtime_error("open " + 路径);
   int 原 = dup(描述符);
   dup2(文件, 描述符);
   f();

@@ -252,6 +252,18 @@ TEST(文件系统, 查找可执行程序只搜索路径变量) {
   EXPECT_TRUE(路径 == "/usr/local/bin/sh" || 路径 == "/usr/bin/sh" || 路径 == "/bin/sh") << 路径;
 }
 
+// What seeking to the end of a folder gives depends on the file system (a
+// huge offset, the folder's size, or a refusal); each leads to its own
+// message of the byte read.
+std::string 文件夹的字节读取消息(const std::string& 文件夹) {
+  const int 描述符 = open(文件夹.c_str(), O_RDONLY);
+  const off_t 末 = lseek(描述符, 0, SEEK_END);
+  close(描述符);
+  if (末 < 0) return "读取文件字节串时无法确定文件大小\n";
+  if (末 >= off_t{4294967296}) return "文件过大，无法读入字节串\n";
+  return "读取文件字节串时未能读完整个文件\n";
+}
+
 // Every failure ends the process: the line naming the path, the message,
 // status 1.
 TEST(文件系统, 失败时的诊断行与消息) {
@@ -272,7 +284,7 @@ TEST(文件系统, 失败时的诊断行与消息) {
   const std::vector<例> 各例 = {
       {"读文件", [&] { 读文件(没有); }, "无法打开文件：" + 没有 + "\n读取文件失败\n"},
       {"读文件字节串", [&] { 读文件字节串(没有); }, "无法打开文件：" + 没有 + "\n读取文件字节串失败\n"},
-      {"读文件字节串 文件夹", [&] { 读文件字节串(夹.下("夹")); }, "文件过大，无法读入字节串\n"},
+      {"读文件字节串 文件夹", [&] { 读文件字节串(夹.下("夹")); }, 文件夹的字节读取消息(夹.下("夹"))},
       {"删文件", [&] { 删文件(没有); }, "无法删除文件：" + 没有 + "\n删除文件失败\n"},
       {"删文件 非空文件夹", [&] { 删文件(夹.下("夹")); }, "无法删除文件：" + 夹.下("夹") + "\n删除文件失败\n"},
       {"写文件 父为文件", [&] { 写文件(夹.下("out/a/b.txt"), "x"); },
@@ -336,18 +348,46 @@ TEST(文件系统, 内容少于大小的文件) {
   EXPECT_BYTES(r.标准错误, "读取文件字节串时未能读完整个文件\n");
 }
 
-TEST(文件系统, 当前路径超过缓冲区时失败) {
+// Makes folders below the current one until the working directory's path is
+// 目标 bytes long and moves into them; false when that cannot be done.
+bool 走到路径长度(std::size_t 目标) {
+  char 缓冲[4096];
+  if (getcwd(缓冲, sizeof 缓冲) == nullptr) return false;
+  std::size_t 长 = std::strlen(缓冲);
+  while (长 < 目标) {
+    const std::size_t 余 = 目标 - 长;  // each step adds "/" and a name
+    const std::size_t 名长 = 余 - 1 <= 200 ? 余 - 1 : (余 - 201 >= 2 ? 200 : 100);
+    if (名长 == 0) return false;
+    const std::string 名(名长, 'd');
+    if ((mkdir(名.c_str(), 0755) != 0 && errno != EEXIST) || chdir(名.c_str()) != 0) return false;
+    长 += 名长 + 1;
+  }
+  return 长 == 目标;
+}
+
+// The buffer is 1024 bytes: a path of 1023 bytes and its NUL fit, 1024 do not.
+TEST(文件系统, 当前路径的缓冲区为1024字节) {
   临时文件夹 夹;
-  const 测试::子进程结果 r = 分叉运行([&] {
-    if (chdir(夹.路径().c_str()) != 0) return;
-    const std::string 段(200, 'd');
-    for (int i = 0; i < 6; ++i) {  // well past 1024 bytes
-      if (mkdir(段.c_str(), 0755) != 0 || chdir(段.c_str()) != 0) return;
-    }
+  char* 真 = realpath(夹.路径().c_str(), nullptr);
+  const std::string 真路径 = 真;
+  std::free(真);
+  ASSERT_LT(真路径.size(), 900u);
+
+  const 测试::子进程结果 能 = 分叉运行([&] {
+    if (chdir(真路径.c_str()) != 0 || !走到路径长度(1023)) return;
+    std::fputs(获取当前路径().c_str(), stdout);
+  });
+  EXPECT_EQ(能.状态, 0);
+  EXPECT_EQ(能.标准输出.size(), 1023u);
+  EXPECT_BYTES(能.标准输出.substr(0, 真路径.size() + 1), 真路径 + "/");
+
+  const 测试::子进程结果 不能 = 分叉运行([&] {
+    if (chdir(真路径.c_str()) != 0 || !走到路径长度(1024)) return;
     获取当前路径();
   });
-  EXPECT_EQ(r.状态, 1);
-  EXPECT_BYTES(r.标准错误, "无法获取当前工作目录\n");
+  EXPECT_EQ(不能.状态, 1);
+  EXPECT_BYTES(不能.标准错误, "无法获取当前工作目录\n");
+  EXPECT_BYTES(不能.标准输出, "");
 }
 
 }  // namespace

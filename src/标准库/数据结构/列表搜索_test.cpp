@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/数据结构/整数操作.hpp"
 
 namespace 棠舟 {
 namespace {
 
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 using 条目 = std::pair<字符串, 整数>;
 
@@ -35,6 +31,14 @@ TEST(列表搜索, 查找与读取) {
   // The entry's key is the first argument.
   auto 大于 = [](整数 e, 整数 k) { return e > k; };
   EXPECT_EQ(通用列表查找(大于, 列<std::pair<整数, 字符串>>{{1, "a"}, {5, "b"}}, 整数{3}), 可有(字符串("b")));
+  // No entry after the first match is compared.
+  std::vector<字符串> 调用;
+  auto 记等 = [&](整数 e, 整数 k) {
+    调用.push_back(整数表示(e) + "=" + 整数表示(k));
+    return e == k;
+  };
+  EXPECT_EQ(通用列表查找(记等, 数键, 整数{2}), 可有(字符串("b")));
+  EXPECT_EQ(调用, (std::vector<字符串>{"1=2", "2=2"}));
 }
 
 TEST(列表搜索, 删除第一个匹配) {

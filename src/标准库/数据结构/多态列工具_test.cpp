@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/对子术.hpp"
 
@@ -17,15 +20,7 @@ using 调用表 = std::vector<字符串>;
 字符串 文(const 列<整数>& l) { return 多态列表示(整数表示, l); }
 字符串 文(const 列<列<整数>>& l) { return 多态列表示([](const 列<整数>& x) { return 文(x); }, l); }
 
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 // An integer equality that records each call as "a=b", its arguments in order.
 auto 记录相等(调用表& 调用) {
@@ -256,6 +251,77 @@ TEST(多态列工具, 分类前衔合并与折叠) {
   EXPECT_EQ(从左折叠带序数(0, 计, 整数{7}, 列<字符串>()), 7);
   EXPECT_EQ(从右折叠带序数(0, 计, 整数{7}, 列<字符串>()), 7);
   EXPECT_EQ(次数, 0);
+}
+
+// A predicate runs once per element, first to last; only the index searches
+// stop at the first match.
+TEST(多态列工具, 谓词的调用次序) {
+  调用表 调用;
+  auto 记零 = [&](整数 x) {
+    调用.push_back(整数表示(x));
+    return x == 0;
+  };
+  const 列<整数> l{3, 0, 4, 0, 5};
+  const 调用表 全部{"3", "0", "4", "0", "5"};
+
+  EXPECT_EQ(文(元素分隔(记零, l)), "【【3】，【4】，【5】】");
+  EXPECT_EQ(调用, 全部);
+  调用.clear();
+  const auto 分 = 条件分类(l, 记零);
+  EXPECT_EQ(文(分.first) + 文(分.second), "【0，0】【3，4，5】");
+  EXPECT_EQ(调用, 全部);
+  调用.clear();
+  EXPECT_EQ(数出现次数(记零, l), 2);
+  EXPECT_EQ(调用, 全部);
+  调用.clear();
+  EXPECT_EQ(查找元素序数条件(记零, l), 可有(整数{1}));
+  EXPECT_EQ(调用, (调用表{"3", "0"}));
+  调用.clear();
+  EXPECT_EQ(找到元素序数("无", 记录相等(调用), 整数{0}, l), 1);
+  EXPECT_EQ(调用, (调用表{"3=0", "0=0"}));  // the element first, then the sought value
+
+  调用.clear();
+  auto 记序 = [&](整数 i, 整数 x) {
+    调用.push_back(整数表示(i) + ":" + 整数表示(x));
+    return x;
+  };
+  态射序号(记序, 列<整数>{7, 8, 9});
+  EXPECT_EQ(调用, (调用表{"0:7", "1:8", "2:9"}));
+  调用.clear();
+  从左折叠带序数(5, [&](整数 i, 整数 x, 整数 z) { 调用.push_back(整数表示(i) + ":" + 整数表示(x)); return z; },
+                 整数{0}, 列<整数>{7, 8});
+  EXPECT_EQ(调用, (调用表{"5:7", "6:8"}));
+}
+
+// An error of a passed function reaches the caller unchanged, and the function
+// is not called again.
+TEST(多态列工具, 传入函数的错误) {
+  调用表 调用;
+  auto 二坏 = [&](整数 x) {
+    调用.push_back(整数表示(x));
+    if (x == 2) 发生事故("二坏");
+    return x == 0;
+  };
+  // Equalities that feed their first or their second argument to 二坏.
+  auto 前坏等 = [&](整数 a, 整数 b) { return 二坏(a) || a == b; };
+  auto 后坏等 = [&](整数 a, 整数 b) { return 二坏(b) || a == b; };
+  const 列<整数> l{1, 2, 3};
+  const std::function<void()> 各操作[] = {
+      [&] { 元素分隔(二坏, l); },
+      [&] { 条件分类(l, 二坏); },
+      [&] { 数出现次数(二坏, l); },
+      [&] { 滤态射([&](整数 x) { 二坏(x); return 或可有<整数>(可无); }, l); },
+      [&] { 列减(前坏等, 列<整数>{9}, l); },
+      [&] { 移除重复([&](整数 a, 整数) { return 二坏(a); }, 列<整数>{0, 1, 2, 3}); },
+      [&] { 列查找替换(后坏等, l, 列<整数>{1, 3}, 列<整数>{0}); },
+      [&] { 从右折叠带序数(0, [&](整数, 整数 x, 整数 z) { 二坏(4 - x); return z; }, 整数{0}, l); },
+  };
+  for (std::size_t k = 0; k < std::size(各操作); ++k) {
+    调用.clear();
+    EXPECT_EQ(事故(各操作[k]), "二坏") << k;
+    ASSERT_FALSE(调用.empty()) << k;
+    EXPECT_EQ(调用.back(), "2") << k;  // nothing after the failing call
+  }
 }
 
 // Lists as long as whole texts pass through on a small stack.

@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/数据结构/对子术.hpp"
 #include "标准库/数据结构/整数操作.hpp"
 
 namespace 棠舟 {
 namespace {
 
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 // Entries as text, newest first: 【（a与3），（b与2）】.
 字符串 文(const 串典<整数>& d) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "分叉运行.hpp"
 #include "标准库/数据结构/字节串.hpp"
 #include "标准库/数据结构/整数操作.hpp"
@@ -18,16 +19,7 @@ namespace {
 
 using 测试::原生失败于;
 
-// The message a body raises, or "<none>".
-template <class F>
-字符串 事故(F&& f) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        f();
-        return "<none>";
-      },
-      [](const 字符串& m) { return m; });
-}
+using 测试::事故;
 
 std::vector<字符串> 向量(const 列<字符串>& l) { return std::vector<字符串>(l.begin(), l.end()); }
 
@@ -288,6 +280,24 @@ TEST(字符串术, 拼接长度上限) {
   EXPECT_TRUE(原生失败于(多段({4294967295u, 1, 0}), "通字符拼接结果超过运行时长度上限\n"));
   // Fails as soon as the running total passes the limit, before the end.
   EXPECT_TRUE(原生失败于(多段({4294967295u, 4294967295u, 4294967295u}), "通字符拼接结果超过运行时长度上限\n"));
+}
+
+// Texts of millions of characters pass through on a small stack.
+TEST(字符串术, 长文本不递归) {
+  字符串 t;
+  for (int i = 0; i < 200000; ++i) t += "第" + std::to_string(i) + "行中文\t「：\n";
+  const 整数 字数 = 串长度(t);
+  测试::在小栈上运行(256 * 1024, [&] {
+    const 列<字符串> 字 = 串转通字符(t);
+    EXPECT_EQ(长度(字), 字数);
+    EXPECT_TRUE(通字符转串(字) == t);
+    EXPECT_EQ(串长度(间合("", 字)), 字数);
+    EXPECT_EQ(串长度(串列表示(字)), 2 * 字数 + 1);
+    EXPECT_EQ(串长度(串查找替换(t, "中文", "x")), 字数 - 200000);
+    EXPECT_EQ(串长度(表示串(t)), 字数 + 200000 * (5 + 4 + 5) + 2);  // tab, 「： and newline grow by 5, 4 and 5
+    EXPECT_EQ(串从右搜索单个("第0行", t), 可有(整数{0}));
+    EXPECT_EQ(串长度(获取子字符串(1, 字数, t)), 字数 - 1);
+  });
 }
 
 // The byte scans against the walks over character lists that define them, on

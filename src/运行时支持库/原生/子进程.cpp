@@ -59,12 +59,20 @@ void 写派生失败行(const 字符串& 命令, int 错误号) {
 
 void 写等待失败行(int 错误号) { std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(错误号)); }
 
-// waitpid with no options, repeated while a signal interrupts it. 0 or the error number.
-int 等待子进程(pid_t 进程号, int& 状态) {
+// How a wait ended. A failure is known by waitpid's result, not by errno: one
+// that leaves the error number 0 is still a failure, which the runners word
+// apart (no wait line; 运行并传递输出 gives 1).
+struct 等待结果 {
+  bool 失败 = false;
+  int 错误号 = 0;
+};
+
+// waitpid with no options, repeated while a signal interrupts it.
+等待结果 等待子进程(pid_t 进程号, int& 状态) {
   while (waitpid(进程号, &状态, 0) < 0) {
-    if (errno != EINTR) return errno;
+    if (errno != EINTR) return {true, errno};
   }
-  return 0;
+  return {};
 }
 
 // A normal exit gives its code, death by signal n gives 128 + n, anything else
@@ -269,11 +277,11 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
   }
   const int 读写错误号 = 排空管道(派生.输出读端, 派生.错误读端, 输出, 错误);
   int 状态 = 0;
-  const int 等待错误号 = 等待子进程(派生.进程号, 状态);  // also after an I/O failure: no child is left unreaped
-  if (读写错误号 != 0 || 等待错误号 != 0) {
+  const 等待结果 等待 = 等待子进程(派生.进程号, 状态);  // also after an I/O failure: no child is left unreaped
+  if (读写错误号 != 0 || 等待.失败) {
     输出.释放();
     错误.释放();
-    std::fprintf(stderr, "子进程输入输出失败： %s\n", std::strerror(读写错误号 != 0 ? 读写错误号 : 等待错误号));
+    std::fprintf(stderr, "子进程输入输出失败： %s\n", std::strerror(读写错误号 != 0 ? 读写错误号 : 等待.错误号));
     原生失败("子进程执行失败");
   }
   const 爻 成功 = WIFEXITED(状态) && WEXITSTATUS(状态) == 0;
@@ -290,9 +298,9 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
     return 阴;
   }
   int 状态 = 0;
-  const int 等待错误号 = 等待子进程(派生.进程号, 状态);
-  if (等待错误号 != 0) {
-    写等待失败行(等待错误号);
+  const 等待结果 等待 = 等待子进程(派生.进程号, 状态);
+  if (等待.失败) {
+    if (等待.错误号 != 0) 写等待失败行(等待.错误号);
     return 阴;
   }
   return WIFEXITED(状态) && WEXITSTATUS(状态) == 0;
@@ -324,10 +332,11 @@ int 派生继承进程(const 字符串& 命令, 参数向量& 向量, bool 输�
     return 派生错误号;
   }
   int 状态 = 0;
-  const int 等待错误号 = 等待子进程(进程号, 状态);
-  if (等待错误号 != 0) {
-    写等待失败行(等待错误号);
-    return 等待错误号;
+  const 等待结果 等待 = 等待子进程(进程号, 状态);
+  if (等待.失败) {
+    if (等待.错误号 == 0) return 1;
+    写等待失败行(等待.错误号);
+    return 等待.错误号;
   }
   return 状态号(状态);
 }
@@ -341,9 +350,9 @@ int 派生继承进程(const 字符串& 命令, 参数向量& 向量, bool 输�
     return 127;
   }
   int 状态 = 0;
-  const int 等待错误号 = 等待子进程(进程号, 状态);
-  if (等待错误号 != 0) {
-    写等待失败行(等待错误号);
+  const 等待结果 等待 = 等待子进程(进程号, 状态);
+  if (等待.失败) {
+    if (等待.错误号 != 0) 写等待失败行(等待.错误号);
     return 1;
   }
   return 状态号(状态);
