@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/语言核心/异常.hpp"
 
 namespace 棠舟 {
@@ -88,8 +89,7 @@ TEST(字符解析器, 谓词只在未到结尾时调用且其错误穿过) {
   EXPECT_EQ(次数, 0);
   EXPECT_BYTES(跑(数, "b"), "失败 描述，不期待的字符：b @0");
   EXPECT_EQ(次数, 1);
-  EXPECT_BYTES(尝试运行([&]() -> 字符串 { return 跑(数, "!"); }, [](const 字符串& m) { return m; }),
-               "谓词出错");
+  EXPECT_BYTES(测试::事故([&] { 跑(数, "!"); }), "谓词出错");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "拓展库/文本解析组合子/基础组合子.hpp"
 #include "标准库/语言核心/异常.hpp"
 
@@ -63,16 +64,7 @@ TEST(选择解析, 按序尝试且消耗输入的失败终止选择) {
 }
 
 TEST(选择解析, 空列在构造时即引发) {
-  int 运行次数 = 0;
-  const std::string 消息 = 尝试运行(
-      [&]() -> 字符串 {
-        选择解析(列<解析器<字符串>>());
-        ++运行次数;
-        return "";
-      },
-      [](const 字符串& m) { return m; });
-  EXPECT_BYTES(消息, "空的选择解析");
-  EXPECT_EQ(运行次数, 0);
+  EXPECT_BYTES(测试::事故([] { 选择解析(列<解析器<字符串>>()); }), "空的选择解析");
 }
 
 TEST(重复, 值按输入顺序且停在最后成功项之后) {
@@ -177,8 +169,7 @@ TEST(组合子, 调用方函数引发的错误原样穿过) {
       结果变换(零或多个(结果变换(任意字符, 坏)), [](列<字符串>) { return 字符串(); }),
   };
   for (const 解析器<字符串>& p : 各器) {
-    EXPECT_BYTES(尝试运行([&]() -> 字符串 { return 跑(p, "a"); }, [](const 字符串& m) { return m; }),
-                 "坏了");
+    EXPECT_BYTES(测试::事故([&] { 跑(p, "a"); }), "坏了");
   }
 }
 

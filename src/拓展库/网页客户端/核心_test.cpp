@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testkit.hpp"
+#include "事故.hpp"
 #include "标准库/数据结构/整数操作.hpp"
 #include "标准库/语言核心/异常.hpp"
 
@@ -323,15 +324,9 @@ TEST(组件, 错误原样传出且已存状态保留) {
                         })},
                 {文字(整数操作_表示(s))});
   });
-  const auto 消息 = [](auto 体) {
-    return 尝试运行([&]() -> 字符串 {
-      体();
-      return "";
-    }, [](const 字符串& m) { return m; });
-  };
   // Delivery validates no names; the handler's error passes out after the store.
-  EXPECT_BYTES(消息([&] { 触发组件事件(c, "x", "点击", ""); }), "处理出错");
-  EXPECT_BYTES(消息([&] { 呈现组件(c); }), "无效的网页名称：a b");
+  EXPECT_BYTES(测试::事故([&] { 触发组件事件(c, "x", "点击", ""); }), "处理出错");
+  EXPECT_BYTES(测试::事故([&] { 呈现组件(c); }), "无效的网页名称：a b");
   EXPECT_EQ(组件节点(c).子节点们().头().文字值(), "7");
 }
 
