@@ -4,7 +4,10 @@
 #include <ctime>
 #include <optional>
 
+#include "拓展库/文本解析组合子/基础组合子.hpp"
+#include "拓展库/癸象工具/癸象递归下降解析.hpp"
 #include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "标准库/控制/异步.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量数据.hpp"
@@ -32,9 +35,12 @@ void 初始化全部模块() {
   // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
   初始化路径();  // 路径: 路径分隔符, from the host system
+  初始化异步();  // 异步: the empty run queue and wait list
 
   // 拓展库
   初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
+  初始化基础组合子();  // 基础组合子: its five parser values
+  初始化癸象递归下降解析();  // the second JSON reader's grammar, built from 基础组合子's parsers
 
   // 编译器核心
   初始化全局配置();  // the compile settings, which the tree library's debug hooks read

@@ -257,6 +257,78 @@ void 写节点(std::string& 出, const 网页节点& 根) {
   return 出;
 }
 
+核心_组件 构造组件(std::function<网页节点(有)> 视图函数) { return 核心_组件{std::move(视图函数)}; }
+
+核心_组件 静态组件(网页节点 节点) {
+  return 构造组件([节点 = std::move(节点)](有) { return 节点; });
+}
+
+网页节点 组件节点(const 核心_组件& 组件) { return 组件.视图函数(元); }
+
+字符串 呈现组件(const 核心_组件& 组件) { return 渲染节点(组件节点(组件)); }
+
+或可有<字符串> 元素标识(const 列<网页属性>& 属性们) {
+  for (const 网页属性& a : 属性们) {
+    if (a.构造器号() == 网页属性::文本号 && 字符串相等吗(a.名称(), "id")) return 可有(a.值());
+  }
+  return 可无;
+}
+
+爻 触发属性事件(const 列<网页属性>& 属性们, const 字符串& 待查事件名, const 网页事件& 事件) {
+  for (const 网页属性& a : 属性们) {
+    if (a.构造器号() == 网页属性::事件号 && 字符串相等吗(a.事件名(), 待查事件名)) {
+      a.处理()(事件);
+      return 阳;
+    }
+  }
+  return 阴;
+}
+
+爻 触发节点列表事件(const 列<网页节点>& 节点们, const 字符串& 目标标识, const 字符串& 待查事件名,
+                    const 字符串& 输入值) {
+  // The work list as a stack of sibling lists still to visit: the top holds
+  // the current node's children, below it the siblings that follow.
+  std::vector<列<网页节点>> 待访;
+  待访.push_back(节点们);
+  while (!待访.empty()) {
+    if (待访.back().是罄()) {
+      待访.pop_back();
+      continue;
+    }
+    const 网页节点 n = 待访.back().头();
+    待访.back() = 列<网页节点>(待访.back().尾());
+    switch (n.构造器号()) {
+      case 网页节点::空号:
+      case 网页节点::文字号:
+      case 网页节点::原文号:
+        break;
+      case 网页节点::组号:
+        待访.push_back(n.子节点们());
+        break;
+      case 网页节点::元素号: {
+        const 或可有<字符串> 标识值 = 元素标识(n.属性们());
+        if (标识值.是可有() && 字符串相等吗(标识值.内容(), 目标标识)) {
+          return 触发属性事件(n.属性们(), 待查事件名, 网页事件(待查事件名, 目标标识, 输入值));
+        }
+        待访.push_back(n.子节点们());
+        break;
+      }
+    }
+  }
+  return 阴;
+}
+
+爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名,
+                const 字符串& 输入值) {
+  return 触发节点列表事件(列<网页节点>{节点}, 目标标识, 待查事件名, 输入值);
+}
+
+爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名,
+                const 字符串& 输入值) {
+  const 网页节点 树 = 组件节点(组件);
+  return 触发节点事件(树, 目标标识, 待查事件名, 输入值);
+}
+
 void 值转储<网页属性>::写(std::string& 出, const 网页属性& a, 整数 深度) {
   switch (a.构造器号()) {
     case 网页属性::文本号: 转储构造器(出, 深度, 1, a.名称(), a.值()); break;

@@ -3,11 +3,18 @@
 // 布尔属性, 事件处理, 点击时, 输入时, 标识, 样式, 类名, 空白, 文字, 可信原文,
 // 元素, 片段, 分区, 段落, 一级标题, 按钮, 无序列表, 列表项, 输入框,
 // 验证网页名称, 转义网页文字, 渲染属性, 渲染属性们, 空元素吗, 渲染节点,
-// 渲染节点们.
+// 渲染节点们, 核心_组件, 构造组件, 建立组件, 静态组件, 组件节点, 呈现组件,
+// 建立状态组件, 建立归约组件, 元素标识, 触发属性事件, 触发节点列表事件,
+// 触发节点事件, 触发组件事件.
 //
 // A page fragment is a tree of immutable nodes, turned into HTML text in one
 // pass. Rendering adds no white space of its own except the space in front of
 // each attribute, and a rejected name leaves no partial text behind.
+//
+// A component builds its tree on demand, from the state in its cell if it has
+// one. An event is delivered by target id: the tree is built afresh, the first
+// element in document order with that id is found, and at most one of its
+// handlers runs. Nothing renders again by itself and nothing is queued.
 #pragma once
 
 #include <functional>
@@ -16,7 +23,9 @@
 #include <variant>
 
 #include "拓展库/共享节点.hpp"
+#include "标准库/数据结构/可选值.hpp"
 #include "标准库/数据结构/多态列.hpp"
+#include "标准库/语言核心/引用.hpp"
 #include "运行时支持库/原生/通用值.hpp"
 #include "运行时支持库/原生/值.hpp"
 
@@ -183,6 +192,80 @@ struct 值转储<网页属性> {
 template <>
 struct 值转储<网页节点> {
   static void 写(std::string& 出, const 网页节点& n, 整数 深度);
+};
+
+// 构造组件 (视图函数): the view is called with 元 whenever the tree is wanted.
+struct 核心_组件 {
+  std::function<网页节点(有)> 视图函数;
+};
+
+核心_组件 构造组件(std::function<网页节点(有)> 视图函数);
+
+template <class 视图>
+核心_组件 建立组件(视图 视图函数) {
+  return 构造组件(std::move(视图函数));
+}
+
+// The same node on every call.
+核心_组件 静态组件(网页节点 节点);
+
+网页节点 组件节点(const 核心_组件& 组件);
+
+// Calls the view again on every rendering.
+字符串 呈现组件(const 核心_组件& 组件);
+
+// The cell is made here, once per component. 视图 (state, setter) builds the
+// tree from the state read at each call; the setter only stores its value.
+template <class 状态值, class 视图>
+核心_组件 建立状态组件(状态值 初始状态, 视图 视图函数) {
+  using 状态 = std::decay_t<状态值>;
+  const 引用类<状态> 格 = 新引用(状态(std::move(初始状态)));
+  return 构造组件([格, 视图函数 = std::move(视图函数)](有) -> 网页节点 {
+    const 状态 s = 读引用(格);
+    auto 设置 = [格](状态 新) { return 写引用(格, std::move(新)); };
+    return 视图函数(s, 设置);
+  });
+}
+
+// As 建立状态组件, but the view gets a dispatcher: given an action it reads
+// the cell at that moment, so dispatches from one tree build on each other,
+// and stores 归约器 (state, action).
+template <class 状态值, class 归约, class 视图>
+核心_组件 建立归约组件(状态值 初始状态, 归约 归约器, 视图 视图函数) {
+  using 状态 = std::decay_t<状态值>;
+  const 引用类<状态> 格 = 新引用(状态(std::move(初始状态)));
+  return 构造组件([格, 归约器 = std::move(归约器), 视图函数 = std::move(视图函数)](有) -> 网页节点 {
+    const 状态 s = 读引用(格);
+    auto 分派 = [格, 归约器](const auto& 动作) {
+      const 状态 现在 = 读引用(格);
+      状态 新 = 归约器(现在, 动作);
+      return 写引用(格, std::move(新));
+    };
+    return 视图函数(s, 分派);
+  });
+}
+
+// The value of the first 文本属性 named "id"; switches and handlers are
+// passed over whatever their names.
+或可有<字符串> 元素标识(const 列<网页属性>& 属性们);
+
+// Runs the first handler for 待查事件名 with the event: 阳 when one ran.
+爻 触发属性事件(const 列<网页属性>& 属性们, const 字符串& 待查事件名, const 网页事件& 事件);
+
+// Depth first in document order; the first element whose id is 目标标识 ends
+// the search, whether or not it has a handler for the event. No name is
+// validated.
+爻 触发节点列表事件(const 列<网页节点>& 节点们, const 字符串& 目标标识, const 字符串& 待查事件名,
+                    const 字符串& 输入值);
+爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名,
+                const 字符串& 输入值);
+// On a tree built afresh for this event.
+爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名,
+                const 字符串& 输入值);
+
+template <>
+struct 值转储<核心_组件> {
+  static void 写(std::string& 出, const 核心_组件& c, 整数 深度) { 转储构造器(出, 深度, 1, c.视图函数); }
 };
 
 }  // namespace 棠舟

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "testkit.hpp"
+#include "事故.hpp"
+#include "标准库/数据结构/整数操作.hpp"
 #include "标准库/语言核心/异常.hpp"
 
 namespace 棠舟 {
@@ -157,6 +159,188 @@ TEST(渲染节点, 深树不耗尽栈) {
     for (int i = 0; i < 层数; ++i) n = i % 2 ? 分区(罄, {n}) : 片段({n, 空节点});
     const std::string 文字 = 渲染节点(n);
     EXPECT_EQ(文字.size(), 5u + (层数 / 2) * std::string("<div></div>").size());
+  });
+}
+
+TEST(元素标识, 第一个名为id的文本属性) {
+  struct 例 {
+    列<网页属性> 属性们;
+    std::string 期望;
+  };
+  const std::vector<例> 各例 = {
+      {{布尔属性("id", 阳), 属性("id", "a"), 标识("b")}, "a"},
+      {{事件处理("id", 无事), 类名("c"), 标识("x")}, "x"},
+      {{属性("ID", "a"), 属性("id ", "b")}, "-"},
+      {罄, "-"},
+      {{类名("c")}, "-"},
+  };
+  for (const 例& e : 各例) {
+    const 或可有<字符串> 标识值 = 元素标识(e.属性们);
+    EXPECT_BYTES(标识值.是可有() ? 标识值.内容() : "-", e.期望);
+  }
+}
+
+// Records which handlers ran, with the events they were given.
+struct 记录 {
+  std::vector<std::string> 行;
+  auto 处理(std::string 名) {
+    return [this, 名](const 网页事件& e) {
+      行.push_back(名 + ":" + 事件名(e) + "/" + 事件目标标识(e) + "/" + 事件输入值(e));
+      return 元;
+    };
+  }
+};
+
+TEST(触发属性事件, 只运行第一个同名处理) {
+  记录 r;
+  const 列<网页属性> 属性们 = {标识("x"), 点击时(r.处理("一")), 输入时(r.处理("入")), 点击时(r.处理("二"))};
+  EXPECT_TRUE(触发属性事件(属性们, "点击", 网页事件("点击", "x", "v")));
+  EXPECT_EQ(r.行, (std::vector<std::string>{"一:点击/x/v"}));
+  EXPECT_FALSE(触发属性事件({点击时(r.处理("三"))}, "输入", 网页事件("输入", "x", "")));
+  EXPECT_FALSE(触发属性事件(罄, "点击", 网页事件("点击", "x", "")));
+  EXPECT_EQ(r.行.size(), 1u);
+}
+
+TEST(触发节点列表事件, 文档顺序中第一个目标元素决定结果) {
+  记录 r;
+  const auto 钮 = [&](std::string id, std::string 名) {
+    return 按钮({标识(id), 点击时(r.处理(名))}, 罄);
+  };
+  struct 例 {
+    列<网页节点> 树;
+    std::string 目标;
+    bool 结果;
+    std::vector<std::string> 行;
+  };
+  const std::vector<例> 各例 = {
+      {{文字("x"), 可信原文("<b id=x>"), 空节点, 钮("y", "y")}, "x", false, {}},
+      // The first x has no click handler: the search ends there all the same.
+      {{分区({标识("x")}, 罄), 钮("x", "后")}, "x", false, {}},
+      // Nested under the same id: only the outer element counts.
+      {{分区({标识("x"), 点击时(r.处理("外"))}, {钮("x", "内")})}, "x", true, {"外:点击/x/入"}},
+      {{分区({标识("x")}, {钮("x", "内")})}, "x", false, {}},
+      // Inside a group that comes first.
+      {{片段({文字("t"), 钮("y", "组内")}), 钮("y", "组后")}, "y", true, {"组内:点击/y/入"}},
+      // Descendants before following siblings; elements without an id are searched through.
+      {{分区({类名("c")}, {段落(罄, {钮("z", "深")})}), 钮("z", "浅")}, "z", true, {"深:点击/z/入"}},
+      // Only the first "id" attribute names the element.
+      {{按钮({标识("a"), 标识("b"), 点击时(r.处理("双"))}, 罄)}, "b", false, {}},
+      {{按钮({标识("a"), 标识("b"), 点击时(r.处理("双"))}, 罄)}, "a", true, {"双:点击/a/入"}},
+      // Tags and names are not checked during delivery.
+      {{元素("my tag", {标识("q"), 属性("a=b", ""), 点击时(r.处理("坏名"))}, 罄)}, "q", true,
+       {"坏名:点击/q/入"}},
+      {罄, "x", false, {}},
+  };
+  for (std::size_t i = 0; i < 各例.size(); ++i) {
+    r.行.clear();
+    EXPECT_EQ(触发节点列表事件(各例[i].树, 各例[i].目标, "点击", "入"), 各例[i].结果) << i;
+    EXPECT_EQ(r.行, 各例[i].行) << i;
+  }
+  r.行.clear();
+  EXPECT_TRUE(触发节点事件(分区(罄, {钮("k", "单")}), "k", "点击", ""));
+  EXPECT_EQ(r.行, (std::vector<std::string>{"单:点击/k/"}));
+}
+
+网页节点 计数视图(整数 s, auto 设置) {
+  return 按钮({标识("inc"), 点击时([s, 设置](const 网页事件&) { return 设置(整数操作_加(s, 1)); })},
+              {文字(整数操作_表示(s))});
+}
+
+TEST(建立状态组件, 点击后下次呈现显示新状态) {
+  const 核心_组件 计数器 = 建立状态组件(整数(0), [](整数 s, auto 设置) { return 计数视图(s, 设置); });
+  EXPECT_BYTES(呈现组件(计数器), "<button id=\"inc\">0</button>");
+  EXPECT_TRUE(触发组件事件(计数器, "inc", "点击", ""));
+  EXPECT_BYTES(呈现组件(计数器), "<button id=\"inc\">1</button>");
+  EXPECT_FALSE(触发组件事件(计数器, "inc", "输入", ""));
+  EXPECT_FALSE(触发组件事件(计数器, "dec", "点击", ""));
+  EXPECT_BYTES(呈现组件(计数器), "<button id=\"inc\">1</button>");
+
+  // An input handler reads the value delivered.
+  const 核心_组件 输入 = 建立状态组件(字符串("空"), [](const 字符串& s, auto 设置) {
+    return 分区(罄, {输入框({标识("f"), 输入时([设置](const 网页事件& e) { return 设置(事件输入值(e)); })}),
+                     文字(s)});
+  });
+  EXPECT_TRUE(触发组件事件(输入, "f", "输入", "a<b"));
+  EXPECT_BYTES(呈现组件(输入), "<div><input id=\"f\">a&lt;b</div>");
+}
+
+TEST(建立状态组件, 同一部分应用建的组件各有状态) {
+  // A partial application of 建立状态组件: the cell is made only with the view.
+  const auto 从零 = [](auto 视图) { return 建立状态组件(整数(0), 视图); };
+  const auto 视图 = [](整数 s, auto 设置) { return 计数视图(s, 设置); };
+  const 核心_组件 甲 = 从零(视图), 乙 = 从零(视图);
+  EXPECT_TRUE(触发组件事件(甲, "inc", "点击", ""));
+  EXPECT_TRUE(触发组件事件(甲, "inc", "点击", ""));
+  EXPECT_BYTES(呈现组件(甲), "<button id=\"inc\">2</button>");
+  EXPECT_BYTES(呈现组件(乙), "<button id=\"inc\">0</button>");
+}
+
+TEST(建立归约组件, 每次分派都读当前状态) {
+  std::vector<std::string> 归约;
+  const 核心_组件 c = 建立归约组件(
+      整数(10),
+      [&](整数 s, 整数 动作) {
+        归约.push_back(整数操作_表示(s) + "+" + 整数操作_表示(动作));
+        return 整数操作_加(s, 动作);
+      },
+      [](整数 s, auto 分派) {
+        return 按钮({标识("b"), 点击时([分派](const 网页事件&) { return 分派(整数(1)); })},
+                    {文字(整数操作_表示(s))});
+      });
+  // Two dispatches through one tree, built with the state 10.
+  const 网页节点 树 = 组件节点(c);
+  EXPECT_TRUE(触发节点事件(树, "b", "点击", ""));
+  EXPECT_TRUE(触发节点事件(树, "b", "点击", ""));
+  EXPECT_EQ(归约, (std::vector<std::string>{"10+1", "11+1"}));
+  EXPECT_BYTES(渲染节点(树), "<button id=\"b\">10</button>");
+  EXPECT_BYTES(呈现组件(c), "<button id=\"b\">12</button>");
+}
+
+TEST(组件, 无状态组件与视图调用) {
+  int 调用 = 0;
+  const 核心_组件 c = 建立组件([&](有) {
+    ++调用;
+    return 段落(罄, {文字(std::to_string(调用))});
+  });
+  EXPECT_BYTES(呈现组件(c), "<p>1</p>");
+  EXPECT_BYTES(呈现组件(c), "<p>2</p>");
+  EXPECT_BYTES(渲染节点(组件节点(c)), "<p>3</p>");
+  EXPECT_BYTES(渲染节点(构造组件(c.视图函数).视图函数(元)), "<p>4</p>");
+
+  记录 r;
+  const 核心_组件 静 = 静态组件(分区({标识("s"), 点击时(r.处理("静"))}, {文字("&")}));
+  EXPECT_BYTES(呈现组件(静), "<div id=\"s\">&amp;</div>");
+  EXPECT_BYTES(渲染节点(组件节点(静)), "<div id=\"s\">&amp;</div>");
+  EXPECT_TRUE(触发组件事件(静, "s", "点击", "1"));
+  EXPECT_TRUE(触发组件事件(静, "s", "点击", "2"));
+  EXPECT_EQ(r.行, (std::vector<std::string>{"静:点击/s/1", "静:点击/s/2"}));
+}
+
+TEST(组件, 错误原样传出且已存状态保留) {
+  const 核心_组件 c = 建立状态组件(整数(0), [](整数 s, auto 设置) {
+    return 元素("a b", {标识("x"), 点击时([设置](const 网页事件&) -> 有 {
+                          设置(7);
+                          发生事故("处理出错");
+                        })},
+                {文字(整数操作_表示(s))});
+  });
+  // Delivery validates no names; the handler's error passes out after the store.
+  EXPECT_BYTES(测试::事故([&] { 触发组件事件(c, "x", "点击", ""); }), "处理出错");
+  EXPECT_BYTES(测试::事故([&] { 呈现组件(c); }), "无效的网页名称：a b");
+  EXPECT_EQ(组件节点(c).子节点们().头().文字值(), "7");
+}
+
+TEST(触发节点列表事件, 深树不耗尽栈) {
+  测试::在小栈上运行(256 * 1024, [] {
+    int 次数 = 0;
+    网页节点 n = 按钮({标识("底"), 点击时([&](const 网页事件&) {
+                         ++次数;
+                         return 元;
+                       })},
+                      罄);
+    for (int i = 0; i < 100000; ++i) n = i % 2 ? 分区({标识("层")}, {n}) : 片段({文字("t"), n});
+    EXPECT_TRUE(触发节点事件(n, "底", "点击", ""));
+    EXPECT_EQ(次数, 1);
   });
 }
 
