@@ -3,11 +3,21 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/文言符集.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "编译器核心/编译数据/编译配置/编译期输出.hpp"
 #include "编译器核心/编译步骤/语法分析/注释操作.hpp"
+#include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
+#include "标准库/数据结构/多态列工具.hpp"
 #include "标准库/数据结构/字符串术.hpp"
+#include "标准库/数据结构/爻术.hpp"
+#include "标准库/语言核心/引用.hpp"
 #include "标准库/语言核心/异常.hpp"
+
+#include <deque>
+#include <optional>
+#include <functional>
+#include <vector>
 
 namespace 棠舟 {
 
@@ -147,6 +157,255 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
   }
   return 新栈们.完成(罄);
 }
+
+// ---------------------------------------------------------------------------
+// Shift step and operator precedence.
+//
+// Both searches below fork and nest as deep as the operators open on the
+// stack, so they run over explicit work lists. A task that forks pushes its
+// successors in reverse, so they run in order, each one's whole subtree
+// before the next; every reduction, elaboration and trace line happens in the
+// order of the nested definition.
+
+namespace {
+
+using 栈素 = 操作符数据结构_栈素;
+using 规约对 = std::pair<解析栈, 栈素>;
+
+// Whether the complete stacked operator takes the top expression before the
+// incoming keyword is pushed.
+爻 可以规约(const 符序& 入, const 符序& 顶, const 解析栈& 栈, const 栈素& 元素) {
+  const auto& [整符, 整序] = 入;
+  const auto& [顶栈整符, 顶栈序] = 顶;
+  if (整序 == 0) 发生事故("后续组件序号不应当等于零");
+  爻 答;
+  if (顶栈序 + 2 != 长度(获取所有组件(顶栈整符))) {
+    答 = 阴;
+  } else {
+    const 操作符数据结构_组件 前组件 = 获取组件(整符, 整序 - 1);
+    if (前组件.种类() != 组件种类::元素组件) 发生事故("不可能的组件：299：" + 组件表示(前组件));
+    if (整序 > 1) {
+      答 = 阳;
+    } else {
+      const 或可有<优先级关系> 关系 = 文言优先级关系(获取符名(顶栈整符), 获取符名(整符));
+      if (!关系.是可有()) 发生事故("未定义优先级关系：" + 获取符名(顶栈整符) + " 与 " + 获取符名(整符));
+      答 = 关系.内容() == 左规约;
+    }
+  }
+  非常详细调试打印行([&] { return "检查可以规约：" + 爻表示(答) + "，栈：" + 栈表示(缀(元素, 栈)); });
+  return 答;
+}
+
+}  // namespace
+
+列<规约对> 进行操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素) {
+  struct 任务 {
+    解析栈 栈;
+    栈素 元素;
+  };
+  std::vector<任务> 待办{{起始栈, 起始元素}};
+  列构造器<规约对> 结果;
+  while (!待办.empty()) {
+    任务 当前 = std::move(待办.back());
+    待办.pop_back();
+    const 解析栈& 栈 = 当前.栈;
+    const 栈素& 元素 = 当前.元素;
+    非常详细调试打印行([&] {
+      const 解析栈 顶部 = 长度(栈) > 3 ? 取(3, 栈) : 栈;
+      return "进行操作符规约中：" + 操作符操作_栈素表示(元素) + "，栈顶：" + 栈表示(顶部);
+    });
+    if (元素.种类() != 栈素种类::栈操作符) 发生事故("不存在");
+    if (长度(栈) < 2 || 栈.头().种类() == 栈素种类::栈绑定 || 栈.头().种类() == 栈素种类::栈操作符) {
+      结果.加(规约对(栈, 元素));
+      continue;
+    }
+    const 栈素& 顶式 = 栈.头();
+    const 栈素& 顶键 = 栈.尾().头();
+    if (顶式.种类() != 栈素种类::栈式 || 顶键.种类() != 栈素种类::栈操作符) 发生事故("栈的格式有问题");
+    const 解析栈& 余下 = 栈.尾().尾();
+    列构造器<std::pair<符序, 符序>> 对造;
+    for (const 符序& a : 元素.符序们()) {
+      for (const 符序& b : 顶键.符序们()) 对造.加(std::pair<符序, 符序>(a, b));
+    }
+    const 列<std::pair<符序, 符序>> 对们 = 对造.完成(罄);
+    const auto [可规约, 不可规约] =
+        条件分类(对们, [&](const std::pair<符序, 符序>& 对) { return 可以规约(对.first, 对.second, 栈, 元素); });
+    if (可规约.是罄()) {
+      结果.加(规约对(栈, 元素));
+      continue;
+    }
+    std::vector<任务> 后继;
+    if (不可规约.是罄()) {
+      // Every pair reduces: reduce the stacked operator and look again.
+      for (const 解析栈& s : 进行一次栈尾规约(文件名, 栈)) 后继.push_back({s, 元素});
+    } else {
+      // The pairs disagree: follow each pair on its own.
+      for (const auto& [a, b] : 对们) {
+        解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
+        后继.push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+      }
+    }
+    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+  }
+  return 结果.完成(罄);
+}
+
+列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 起始栈, const 解析栈& 起始待移入) {
+  // A task pushes 待移入 on 栈; a pair task continues one answer of
+  // 进行操作符规约 with the elements after the keyword.
+  struct 任务 {
+    bool 是对;
+    解析栈 栈;
+    解析栈 待移入;
+    std::optional<栈素> 元素;
+  };
+  std::vector<任务> 待办;
+  待办.push_back({false, 起始栈, 起始待移入, std::nullopt});
+  列构造器<解析栈> 结果;
+  while (!待办.empty()) {
+    任务 当前 = std::move(待办.back());
+    待办.pop_back();
+    std::vector<任务> 后继;
+    if (当前.是对) {
+      const 解析栈& 规约后栈 = 当前.栈;
+      const 解析栈& 余 = 当前.待移入;
+      非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
+      const 栈素& 键 = *当前.元素;
+      const auto [完成的, 未完成的] = 条件分类(键.符序们(), [](const 符序& 候) {
+        return 候.second == 长度(获取所有组件(候.first)) - 1;
+      });
+      if (!完成的.是罄()) {
+        const 解析栈 推后 = 缀(栈操作符(完成的, 键.关键词()), 规约后栈);
+        for (const 解析栈& t : 进行一次栈尾规约(文件名, 推后)) 后继.push_back({false, t, 余, std::nullopt});
+      }
+      if (!未完成的.是罄()) {
+        后继.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
+      }
+    } else {
+      const 解析栈& 栈 = 当前.栈;
+      const 解析栈& 待移入 = 当前.待移入;
+      详细调试打印行([&] { return "移位或规约一步：" + 栈表示(反转(待移入)); });
+      if (待移入.是罄()) {
+        结果.加(栈);
+        continue;
+      }
+      const 栈素& e = 待移入.头();
+      const 解析栈& 余 = 待移入.尾();
+      switch (e.种类()) {
+        case 栈素种类::栈绑定:
+        case 栈素种类::栈式:
+          后继.push_back({false, 缀(e, 栈), 余, std::nullopt});
+          break;
+        case 栈素种类::栈操作符:
+          for (const 规约对& 对 : 进行操作符规约(文件名, 栈, e)) 后继.push_back({true, 对.first, 余, 对.second});
+          break;
+        case 栈素种类::栈文件结尾:
+          if (余.是罄()) {
+            // End of input: reduce the top operator until one element is left.
+            if (长度(栈) > 1) {
+              for (const 解析栈& t : 进行一次栈尾规约(文件名, 栈)) 后继.push_back({false, t, {栈文件结尾}, std::nullopt});
+            } else {
+              结果.加(缀(e, 栈));
+            }
+            break;
+          }
+          [[fallthrough]];
+        default:
+          发生事故("库/编译器核心/编译步骤/语法分析/表达式解析:210 表达式解析遇到故障，在输入" + 栈表示(反转(待移入)) +
+                   "\n当前栈是：" + 栈表示(栈));
+      }
+    }
+    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+  }
+  return 结果.完成(罄);
+}
+
+// ---------------------------------------------------------------------------
+// Parse driver and entry points.
+
+列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
+                         const 失败回调类型& 失败回调) {
+  if (输入.是罄()) 发生事故("输入不可为空105");
+  详细调试打印行([&] { return "正在执行单一步骤，输入是：" + 表达式列表示(输入) + "， 栈是" + 栈表示(栈); });
+  列构造器<待处理理解项> 结果;
+  for (const 输入分析结果& 读 : 分析输入(栈, 输入)) {
+    const auto& [新栈, 待移入, 余下输入] = 读;
+    const 列<解析栈> 各栈 = 移位或规约一步(文件名, 新栈, 待移入);
+    if (各栈.是罄()) {
+      // Reported on the stack as it was before the reading narrowed it.
+      解析栈 推后 = 栈;
+      for (const 栈素& e : 待移入) 推后 = 缀(e, 推后);
+      失败回调("无规约：", 推后);
+      continue;
+    }
+    for (const 解析栈& s : 各栈) 结果.加(待处理理解项(s, 余下输入));
+  }
+  return 结果.完成(罄);
+}
+
+namespace {
+
+// The finished stack's result, if it is one expression under the end marker
+// (or the end marker alone, for an empty statement).
+或可有<解析结果> 完成检查(const 解析栈& s, const 失败回调类型& 失败回调) {
+  if (!s.是罄() && s.头().种类() == 栈素种类::栈文件结尾) {
+    const 解析栈& 下 = s.尾();
+    if (下.是罄()) return 可有(解析结果(式节点(空缺, 罄), 罄));
+    if (下.尾().是罄() && 下.头().种类() == 栈素种类::栈式) return 可有(解析结果(下.头().式(), 下.头().标记们()));
+  }
+  失败回调("全栈非单一表达式：", s);
+  return 可无;
+}
+
+}  // namespace
+
+列<解析结果> 所有步骤(const 字符串& 文件名, 列<解析结果> 已有结果, 列<待处理理解项> 待处理理解,
+                     const 失败回调类型& 失败回调) {
+  // Breadth first: new alternatives go to the back of the worklist.
+  std::deque<待处理理解项> 工作;
+  for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
+  列构造器<解析结果> 结果;
+  for (const 解析结果& r : 已有结果) 结果.加(r);
+  while (!工作.empty()) {
+    const 待处理理解项 当前 = std::move(工作.front());
+    工作.pop_front();
+    const auto& [已有, 输入] = 当前;
+    if (!输入.是罄()) {
+      for (const 待处理理解项& 项 : 单一步骤(文件名, 已有, 输入, 失败回调)) 工作.push_back(项);
+      continue;
+    }
+    for (const 解析栈& s : 移位或规约一步(文件名, 已有, {栈文件结尾})) {
+      或可有<解析结果> r = 完成检查(s, 失败回调);
+      if (r.是可有()) 结果.加(r.内容());
+    }
+  }
+  return 结果.完成(罄);
+}
+
+解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  const 引用类<列<解析栈>> 失败记录 = 新引用(列<解析栈>());
+  const 失败回调类型 失败回调 = [失败记录](const 字符串& 消息, const 解析栈& 栈) -> 有 {
+    详细调试打印行([&] { return "分支解析失败，" + 消息 + "，栈：" + 栈表示(栈); });
+    return 写引用(失败记录, 缀(栈, 读引用(失败记录)));
+  };
+  const 列<解析结果> 结果们 = 尝试运行(
+      [&]() -> 列<解析结果> {
+        return 所有步骤(文件名, 罄, {待处理理解项(解析栈(), 词法元素)}, 失败回调);
+      },
+      [](const 字符串& 消息) -> 列<解析结果> { 发生事故(消息); });
+  if (!结果们.是罄() && 结果们.尾().是罄()) return 结果们.头();
+  if (结果们.是罄()) {
+    发生事故("无法解析，可能的理解：\n" + 间合("，\n", 态射(读引用(失败记录), 栈表示)) + "\n输入是：" +
+             表达式列表示(词法元素));
+  }
+  发生事故("多于一个解法：\n" +
+           间合("\n", 态射(结果们, [](const 解析结果& r) { return 表达式表示(r.first); })) + "\n输入是：" +
+           表达式列表示(词法元素));
+}
+
+表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) { return 进行解析及语义标记(文件名, 词法元素).first; }
+
+表达式 解表达式(const 列<表达式>& 词法元素) { return 解表达式默认操作符("", 词法元素); }
 
 // ---------------------------------------------------------------------------
 
