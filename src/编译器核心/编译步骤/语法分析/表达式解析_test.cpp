@@ -8,9 +8,11 @@
 #include "事故.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "标准库/数据结构/字符串术.hpp"
+#include "标准库/数据结构/整数操作.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -202,6 +204,134 @@ TEST(栈尾规约, 阐述的错误带上栈与操作符) {
       {"end marker on top", {栈文件结尾, 键(坏, 1)}},
   };
   for (const 例& e : 无键) EXPECT_BYTES(测试::事故([&] { 进行一次栈尾规约("", e.栈); }), "405无法进行栈尾规约") << e.说明;
+}
+
+// Lexemes from a text: each character one lexeme, 「…」 one identifier, 『…』 one string.
+列<表达式> 词(const 字符串& 文) {
+  列构造器<表达式> 出;
+  字符串 名;
+  字符串 括 = "";
+  for (const 字符串& c : 串转通字符(文)) {
+    if (括.empty() && (c == "「" || c == "『")) {
+      括 = c;
+    } else if (括 == "「" && c == "」") {
+      出.加(自由变量(std::exchange(名, "")));
+      括.clear();
+    } else if (括 == "『" && c == "』") {
+      出.加(式节点(字符串节点(std::exchange(名, "")), 罄));
+      括.clear();
+    } else if (!括.empty()) {
+      名 += c;
+    } else {
+      出.加(式节点(具体字符节点(c), 罄));
+    }
+  }
+  return 出.完成(罄);
+}
+
+TEST(移位或规约, 优先级与关闭关键词) {
+  const 操作符& 之 = 结构投影符();
+  const 操作符& 于 = 函数调用操作符();
+  const 操作符& 若 = 爻分支符();
+  // Pushing an operand or a binder never reduces.
+  const 列<列<栈素>> 推式 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {栈绑定("x", 罄, 罄), 名式("c")});
+  ASSERT_EQ(长度(推式), 1);
+  EXPECT_EQ(长度(推式.头()), 5);
+  // One element only: the keyword is pushed as it is.
+  EXPECT_EQ(长度(移位或规约一步("", {名式("a")}, {键(之, 1)}).头()), 2);
+  // 之 binds tighter than 于: a 之 b is reduced before 于 is pushed.
+  const 列<列<栈素>> 于后 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {键(于, 1)});
+  ASSERT_EQ(长度(于后), 1);
+  EXPECT_BYTES(栈表示(于后.头()), "（已反转）式：↘b↙[「 a 」]|··操作符(〇于〇(〇于〇)(2).1)：于|");
+  // An open conditional shifts its continuation.
+  EXPECT_EQ(长度(移位或规约一步("", {名式("c"), 键(若, 0)}, {键(若, 2)}).头()), 3);
+  // A complete operator in a hole is reduced before the continuation, whatever the relation.
+  const 列<列<栈素>> 则后 = 移位或规约一步("", {名式("x"), 键(之, 1), 名式("c"), 键(若, 0)}, {键(若, 2)});
+  ASSERT_EQ(长度(则后), 1);
+  EXPECT_EQ(长度(则后.头()), 3);
+  // The closing keyword reduces at once.
+  const 操作符& 括 = 括号表达式操作符();
+  const 列<列<栈素>> 括后 = 移位或规约一步("", {名式("x"), 键(括, 0)}, {键(括, 2)});
+  ASSERT_EQ(长度(括后), 1);
+  EXPECT_EQ(长度(括后.头()), 1);
+
+  // End of input reduces to one element; an incomplete operator gives nothing.
+  const 列<列<栈素>> 完 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {栈文件结尾});
+  ASSERT_EQ(长度(完), 1);
+  EXPECT_BYTES(栈表示(完.头()), "（已反转）式：↘b↙[「 a 」]|··EOF");
+  EXPECT_TRUE(移位或规约一步("", {名式("a"), 键(若, 2), 名式("c"), 键(若, 0)}, {栈文件结尾}).是罄());
+  EXPECT_BYTES(测试::事故([&] { 移位或规约一步("", {名式("a")}, {栈文件结尾, 名式("b")}); }),
+               "库/编译器核心/编译步骤/语法分析/表达式解析:210 表达式解析遇到故障，在输入（已反转）EOF··式：「 b 」|"
+               "\n当前栈是：（已反转）式：「 a 」|");
+}
+
+TEST(移位或规约, 候选分歧时分叉) {
+  // A keyword that closes one candidate and continues another: both readings,
+  // the reduced one first.
+  const 操作符 短 = 按式造符("（〇甲", 9301, 造节点("短"));
+  const 操作符 长 = 按式造符("（〇甲〇乙", 9302, 造节点("长"));
+  const 列<列<栈素>> 两 = 移位或规约一步("", {名式("x"), 栈操作符({符序(短, 0), 符序(长, 0)}, "（")},
+                                          {栈操作符({符序(短, 2), 符序(长, 2)}, "甲")});
+  ASSERT_EQ(长度(两), 2);
+  EXPECT_BYTES(栈表示(两.头()), "（已反转）式：↘短↙[「 x 」]|");
+  EXPECT_BYTES(栈表示(两.尾().头()), "（已反转）操作符(（〇甲(（〇甲)(9301).0,（〇甲〇乙(（〇甲〇乙)(9302).0)：（|··式：「 x 」|··"
+                                       "操作符(（〇甲〇乙(（〇甲〇乙)(9302).2)：甲|");
+  // Two adjacent operators without a relation end the whole parse.
+  const 操作符 怪 = 按式造符("〇怪〇", 9304, 造节点("怪"));
+  EXPECT_BYTES(测试::事故([&] { 移位或规约一步("", {名式("b"), 键(结构投影符(), 1), 名式("a")}, {键(怪, 1)}); }),
+               "未定义优先级关系：〇之〇 与 〇怪〇");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("a")}, 名式("b")); }), "不存在");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("a"), 名式("b")}, 键(怪, 1)); }), "栈的格式有问题");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("b"), 键(怪, 1), 名式("a")}, 栈操作符({符序(怪, 0)}, "怪")); }),
+               "后续组件序号不应当等于零");
+}
+
+// The tree and the marks of a parse, as text.
+字符串 解析表示(const 字符串& 文) {
+  const 解析结果 r = 解表达式默认操作符及语义标记("", 词(文));
+  return 表达式表示(r.first) + " ‖ " + 标记表示(r.second);
+}
+
+TEST(解析, 一条语句恰有一个理解) {
+  EXPECT_BYTES(解析表示(""), "「」[] ‖ ");
+  EXPECT_BYTES(解析表示("「甲」"), "「 甲 」 ‖ 9:甲");
+  // Marks stay in source order whichever way the operators grouped.
+  EXPECT_BYTES(解析表示("「甲」之「乙」于「丙」"),
+               表达式表示(进行解析("", 词("「甲」之「乙」于「丙」"))) + " ‖ 9:甲 4:之 9:乙 4:于 9:丙");
+  EXPECT_BYTES(解析表示("若「c」则「a」否则『b』"),
+               表达式表示(解表达式(词("若「c」则「a」否则『b』"))) + " ‖ 3:若 9:c 3:则 9:a 3:否则 11:b");
+  EXPECT_BYTES(解析表示("虑「x」者「v」而「x」"),
+               表达式表示(解表达式(词("虑「x」者「v」而「x」"))) + " ‖ 3:虑 8:x 3:者 9:v 3:而 9:x");
+}
+
+TEST(解析, 无解与多解的诊断) {
+  // Ends inside an operator: that branch dies without a report.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词("若「c」则「a」")); }),
+               "无法解析，可能的理解：\n\n输入是：" + 表达式列表示(词("若「c」则「a」")));
+  // Two operands side by side: no reading, then recorded failures newest first.
+  const 字符串 消息 = 测试::事故([] { 解表达式(词("「a」「b」")); });
+  EXPECT_BYTES(消息, "无法解析，可能的理解：\n\n输入是：[「 a 」；「 b 」]");
+  // A lone keyword ends as a stack that is no single expression.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词("若")); }),
+               "无法解析，可能的理解：\n（已反转）操作符(若〇则〇否则〇(若〇则〇否则〇)(" + 整数表示(获取标号(爻分支符())) +
+                   ").0)：若|··EOF\n输入是：[『若』ᶜ[]]");
+  // The driver finishes alternatives in worklist order and reports each failure.
+  字符串 记录;
+  const 失败回调类型 记下 = [&](const 字符串& 消息, const 列<栈素>& 栈) -> 有 {
+    记录 += 消息 + 栈表示(栈) + "\n";
+    return 元;
+  };
+  const 列<解析结果> 无 = 所有步骤("", 罄, {待处理理解项({键(爻分支符(), 0)}, 罄), 待处理理解项({名式("a")}, 词("「b」")),
+                                             待处理理解项({键(括号表达式操作符(), 0)}, 罄)}, 记下);
+  EXPECT_TRUE(无.是罄());
+  EXPECT_BYTES(记录, "全栈非单一表达式：（已反转）操作符(若〇则〇否则〇(若〇则〇否则〇)(" +
+                         整数表示(获取标号(爻分支符())) + ").0)：若|··EOF\n全栈非单一表达式：（已反转）操作符(（〇）(（〇）)(" +
+                         整数表示(获取标号(括号表达式操作符())) + ").0)：（|··EOF\n");
+  EXPECT_BYTES(测试::事故([&] { 单一步骤("", 罄, 罄, 记下); }), "输入不可为空105");
+  // An elaboration's error ends the parse with the stack and the operator.
+  const 字符串 错 = 测试::事故([] { 解表达式(词("「甲」之『乙』")); });
+  EXPECT_NE(错.find("\n当前栈是：（已反转）式：「 甲 」|"), 字符串::npos) << 错;
+  EXPECT_NE(错.find("\n操作符是：〇之〇(〇之〇)(1)"), 字符串::npos) << 错;
 }
 
 }  // namespace
