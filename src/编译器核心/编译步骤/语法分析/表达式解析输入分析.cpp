@@ -63,17 +63,6 @@ using 栈素列 = 列<操作符数据结构_栈素>;
 
 bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节点() && 式.节点().种类() == 种类; }
 
-// Every outer comment wrapper (either kind, exactly one child) peeled.
-// TODO(comments): use 去除表达式表层注释 once the comment module has it.
-表达式 剥去表层注释(const 表达式& 式) {
-  表达式 e = 式;
-  while (e.是式节点() && (e.节点().种类() == 节点种类::带注释节点 || e.节点().种类() == 节点种类::顶层注释节点) &&
-         !e.子节点().是罄() && e.子节点().尾().是罄()) {
-    e = 表达式(e.子节点().头());
-  }
-  return e;
-}
-
 // The operand reading of an identifier or a string, bare or wrapped: 可无 for
 // a character lexeme, which the caller matches against keywords.
 或可有<输入分析结果> 读作操作数(const 栈素列& 已有, const 列<表达式>& 输入) {
@@ -117,7 +106,7 @@ bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节
                                              const 操作符数据结构_栈素& 截止栈素) {
   if (输入.是罄()) return 可无;
   const 表达式& x = 输入.头();
-  const 表达式 e = 剥去表层注释(x);
+  const 表达式 e = 去除表达式表层注释(x);
   if (!e.是自由变量()) return 可无;
   列<字符串> 前 = 表达式表层前置注释(x);
   列<字符串> 后 = 表达式表层后置注释(x);
