@@ -11,6 +11,8 @@
 #include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
+#include "编译器核心/编译步骤/语法分析/函数合集.hpp"
+#include "标准库/语言核心/引用.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/整数操作.hpp"
 
@@ -295,6 +297,9 @@ TEST(移位或规约, 候选分歧时分叉) {
 TEST(解析, 一条语句恰有一个理解) {
   EXPECT_BYTES(解析表示(""), "「」[] ‖ ");
   EXPECT_BYTES(解析表示("「甲」"), "「 甲 」 ‖ 9:甲");
+  // The entry points stored at start-up reach the same parser.
+  EXPECT_EQ(读引用(解表达式引用())(词("「甲」之「乙」")), 解表达式(词("「甲」之「乙」")));
+  EXPECT_EQ(读引用(解表达式默认操作符引用())("f")(词("「甲」之「乙」")), 进行解析("f", 词("「甲」之「乙」")));
   // Marks stay in source order whichever way the operators grouped.
   EXPECT_BYTES(解析表示("「甲」之「乙」于「丙」"),
                表达式表示(进行解析("", 词("「甲」之「乙」于「丙」"))) + " ‖ 9:甲 4:之 9:乙 4:于 9:丙");
