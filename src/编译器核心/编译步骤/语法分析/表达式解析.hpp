@@ -18,7 +18,7 @@ namespace 棠舟 {
 
 using 解析栈 = 列<操作符数据结构_栈素>;
 // A finished parse: the tree and its marks in source order.
-using 解析结果 = std::pair<表达式, 列<语义标记草稿>>;
+using 表达式解析结果 = std::pair<表达式, 列<语义标记草稿>>;
 // A pending alternative: a stack and the lexemes not yet read.
 using 待处理理解项 = std::pair<解析栈, 列<表达式>>;
 
@@ -71,12 +71,12 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 
 列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
                          const 失败回调类型& 失败回调);
-列<解析结果> 所有步骤(const 字符串& 文件名, 列<解析结果> 已有结果, 列<待处理理解项> 待处理理解,
+列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                      const 失败回调类型& 失败回调);
 
-解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
+表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素);
-inline 解析结果 解表达式默认操作符及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+inline 表达式解析结果 解表达式默认操作符及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
   return 进行解析及语义标记(文件名, 词法元素);
 }
 inline 表达式 解表达式默认操作符(const 字符串& 文件名, const 列<表达式>& 词法元素) {
