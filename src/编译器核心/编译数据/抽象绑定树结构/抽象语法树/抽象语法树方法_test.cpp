@@ -242,6 +242,14 @@ TEST(改写, 模式匹配新变量转自由变量) {
   // Reopened under its own name, a pattern variable of that name ends up bound.
   EXPECT_TRUE(同树(模式匹配新变量转自由变量(绑("x", 元组({叶节点(模式匹配新变量("x")), 变(1), 叶节点(模式匹配新变量("y"))}))),
                    绑("x", 元组({变(1), 变(1), 自("y")}))));
+  // When the body already has a free x, the opening clashes and the binder is
+  // reopened under x followed by a fresh number: the pattern variable x then
+  // stays free.
+  const 整数 前 = 下个序数(元);
+  const 字符串 x1 = 编号名("x", 前 + 1);
+  EXPECT_TRUE(同树(模式匹配新变量转自由变量(绑("x", 元组({自("x"), 变(1), 叶节点(模式匹配新变量("x"))}))),
+                   绑(x1, 元组({自("x"), 变(1), 自("x")}))));
+  EXPECT_EQ(下个序数(元), 前 + 2);
 }
 
 TEST(改写, 式文件引用替换) {
