@@ -4,7 +4,9 @@
 #include <ctime>
 #include <optional>
 
+#include "包配置/配置解析.hpp"
 #include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "构建基础/包上下文.hpp"
 #include "标准库/控制/异步.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -50,6 +52,10 @@ void 初始化全部模块() {
   初始化内建操作符类型定义();  // the function and function-type operators, ids 34 to 41
   初始化文言符集();  // the classical operator set, once all its operators exist
   初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
+
+  // 构建基础 and 包配置
+  初始化包上下文();  // the context cells, then the front end's two import cells filled
+  初始化配置解析();  // the top-level analysis cell, which the front end fills
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
