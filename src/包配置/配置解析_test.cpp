@@ -1,5 +1,6 @@
 #include "包配置/配置解析.hpp"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,7 @@ TEST(依赖字段, 解码与错误) {
       {配置列({配置典({{"所有者", 串("")}, {"包", 串("a/b")}})}), "包或模块名称不可为空、点或双点"},
       {配置列({配置典({{"所有者", 串("乙")}, {"包", 串("a/b")}})}), "名称含非法路径或控制字符：a/b"},
   };
-  for (const auto& [值, 消息] : 错) EXPECT_BYTES(事故([&] { 解码依赖列表(值); }), 消息);
+  for (const auto& 例 : 错) EXPECT_BYTES(事故([&] { 解码依赖列表(例.first); }), 例.second);
 }
 
 配置值 原生典(const std::vector<配置字段>& 字段们) {
@@ -200,7 +201,7 @@ TEST(原生字段, 解码与错误) {
       // A type error anywhere comes before a path error.
       {原生典({{"源文件", 配置列({串("/x.c"), 配置整数(1)})}}), "源文件应为字符串，实为整数"},
   };
-  for (const auto& [值, 消息] : 错) EXPECT_BYTES(事故([&] { 解码原生配置(值); }), 消息);
+  for (const auto& 例 : 错) EXPECT_BYTES(事故([&] { 解码原生配置(例.first); }), 例.second);
 }
 
 // ---- the package ---------------------------------------------------------
@@ -273,6 +274,8 @@ struct 包错例 {
   std::vector<std::pair<字符串, 或可有<配置值>>> 改动;
   字符串 消息;
 };
+
+void PrintTo(const 包错例& 例, std::ostream* 出) { *出 << 例.名; }
 
 class 包解码错误 : public ::testing::TestWithParam<包错例> {};
 

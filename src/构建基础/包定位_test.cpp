@@ -249,7 +249,7 @@ TEST(模块定位, 导入与包内文件) {
       {{"甲", "无。包"}, "包描述文件不能作为模块导入"},
       {{"甲", "a/b"}, "名称含非法路径或控制字符：a/b"},
   };
-  for (const auto& [段们, 消息] : 错) EXPECT_BYTES(事故([&] { 定位包导入(索引, 甲, 段们); }), 消息);
+  for (const auto& 例 : 错) EXPECT_BYTES(事故([&] { 定位包导入(索引, 甲, 例.first); }), 例.second);
   EXPECT_BYTES(事故([&] { 定位包内文件(索引, 甲, 罄); }), "未指定包内入口模块");
   // Visible names are checked before anything else.
   const 包记录 自依赖("x", "甲", 甲文件, 列<包标识>{{"y", "甲"}});
