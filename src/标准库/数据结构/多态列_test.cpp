@@ -94,6 +94,11 @@ TEST(多态列, 滤与滤debug) {
   std::string 输出 = 测试::捕获输出(1, [&] { EXPECT_EQ(滤(奇, 一二三), (列<整数>{1, 3})); });
   EXPECT_EQ(经过, (记录{"p 1", "p 2", "p 3"}));
   EXPECT_BYTES(输出, "");
+  // Every kept element gets a new cell, also a kept run at the end of the list.
+  const 列<整数> 全留 = 滤([](整数) { return 阳; }, 一二三);
+  EXPECT_EQ(全留, 一二三);
+  EXPECT_FALSE(全留.同一(一二三));
+  EXPECT_FALSE(全留.尾().尾().同一(一二三.尾().尾()));
   // The line comes after every call of p, and the list itself is not printed.
   输出 = 测试::捕获输出(1, [&] {
     auto 打印的p = [](整数 x) {
