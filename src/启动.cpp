@@ -4,9 +4,11 @@
 #include <ctime>
 #include <optional>
 
+#include "包配置/配置解析.hpp"
 #include "拓展库/文本解析组合子/基础组合子.hpp"
 #include "拓展库/癸象工具/癸象递归下降解析.hpp"
 #include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "构建基础/包上下文.hpp"
 #include "标准库/控制/异步.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -19,6 +21,8 @@
 #include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/文言符集.hpp"
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
+#include "编译器核心/编译步骤/语法分析/函数合集.hpp"
+#include "编译器核心/编译步骤/语法分析/导入解析.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -45,11 +49,17 @@ void 初始化全部模块() {
   初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
   初始化抽象语法树基础操作();  // 内建元类型 and 内建元类型式, once 内建 can build them
   初始化抽象语法树方法();  // the five basic types, after the binding module
+  初始化导入解析();  // the package-context cells, which the package model fills later
   初始化操作符数据结构();  // the reserved operator ids 1 and 2, before any operator is built
+  初始化函数合集();  // the four front-end forward-reference cells, before the parser stores into them
   初始化内建操作符对象定义();  // the expression and declaration operators, ids 3 to 33
   初始化内建操作符类型定义();  // the function and function-type operators, ids 34 to 41
   初始化文言符集();  // the classical operator set, once all its operators exist
   初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
+
+  // 构建基础 and 包配置
+  初始化包上下文();  // the context cells, then the front end's two import cells filled
+  初始化配置解析();  // the top-level analysis cell, which the front end fills
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
