@@ -23,6 +23,8 @@
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
 #include "编译器核心/编译步骤/语法分析/函数合集.hpp"
 #include "编译器核心/编译步骤/语法分析/导入解析.hpp"
+#include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
+#include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
@@ -56,10 +58,14 @@ void 初始化全部模块() {
   初始化内建操作符类型定义();  // the function and function-type operators, ids 34 to 41
   初始化文言符集();  // the classical operator set, once all its operators exist
   初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
+  初始化表达式解析();  // the parser's mark groups, after every built-in operator and 默认操作符
+  初始化抽象语法分析();  // the top-level analysis stores its entry, after the parser
 
   // 构建基础 and 包配置
   初始化包上下文();  // the context cells, then the front end's two import cells filled
   初始化配置解析();  // the top-level analysis cell, which the front end fills
+  // The package reader's cell gets the parser's top-level entry.
+  写引用(抽象语法解析编译单元顶层引用(), 抽象语法解析编译单元顶层类型(抽象语法解析编译单元顶层));
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {

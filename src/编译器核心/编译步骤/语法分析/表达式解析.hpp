@@ -1,0 +1,92 @@
+// 结构操作符们, 类型操作符们, 控制操作符们, 操作符在集合中, 操作符标记种类,
+// 规约组件语义标记, 匹配组件获取参数, 进行一次栈尾规约, 进行操作符规约, 移位或规约一步,
+// 所有步骤, 单一步骤, 进行解析及语义标记, 进行解析, 解表达式默认操作符及语义标记,
+// 解表达式默认操作符, 解表达式.
+//
+// The expression parser: a nondeterministic shift/reduce parser over the mixfix
+// operators of the default table. A worklist of (stack, remaining lexemes)
+// alternatives is advanced breadth first; every completed operator becomes a
+// tree through its elaboration, and every keyword, binder and atom read leaves
+// a semantic mark. A statement parses only when exactly one reading survives.
+#pragma once
+
+#include <utility>
+
+#include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
+
+namespace 棠舟 {
+
+using 解析栈 = 列<操作符数据结构_栈素>;
+// A finished parse: the tree and its marks in source order.
+using 解析结果 = std::pair<表达式, 列<语义标记草稿>>;
+// A pending alternative: a stack and the lexemes not yet read.
+using 待处理理解项 = std::pair<解析栈, 列<表达式>>;
+
+// ---------------------------------------------------------------------------
+// Semantic marks of reduced operators.
+
+// The operator groups whose keywords get their own mark kinds; membership is
+// by id. Built by the module's initialiser.
+const 列<操作符>& 结构操作符们();
+const 列<操作符>& 类型操作符们();
+const 列<操作符>& 控制操作符们();
+
+爻 操作符在集合中(const 操作符& 符, const 列<操作符>& 集合);
+
+// The kind of the mark of a keyword of 符 whose text is 文字.
+语义标记种类 操作符标记种类(const 操作符& 符, const 字符串& 文字);
+
+// The marks of one reduction: each keyword one mark, each binder one, each
+// operand its own marks, in reading order. Lists of different lengths raise
+// "规约组件与栈素数量不一致".
+列<语义标记草稿> 规约组件语义标记(const 操作符& 顶栈整符, const 解析栈& 栈素们,
+                                 const 列<操作符数据结构_组件>& 组件们);
+
+// ---------------------------------------------------------------------------
+// Stack-end reduction.
+
+// The hole arguments when the elements (reading order) spell the operator 标号
+// component by component; 可无 otherwise.
+或可有<列<表达式>> 匹配组件获取参数(整数 标号, const 解析栈& 栈素们, const 列<操作符数据结构_组件>& 组件们);
+
+// One new stack for every candidate of the top keyword element that reduces.
+列<解析栈> 进行一次栈尾规约(const 字符串& 文件名, const 解析栈& 栈);
+
+// ---------------------------------------------------------------------------
+// Shift step and operator precedence.
+
+// The stacks after the reductions that must precede pushing the keyword
+// 元素, each with the keyword element to push (possibly narrowed).
+列<std::pair<解析栈, 操作符数据结构_栈素>> 进行操作符规约(const 字符串& 文件名, const 解析栈& 栈,
+                                                         const 操作符数据结构_栈素& 元素);
+
+// Every stack that pushing 待移入 (reading order) onto 栈 can give.
+列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入);
+
+// ---------------------------------------------------------------------------
+// Parse driver and entry points.
+
+// A failed branch: the message and the stack it died at.
+using 失败回调类型 = std::function<有(const 字符串& 消息, const 解析栈& 栈)>;
+
+列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
+                         const 失败回调类型& 失败回调);
+列<解析结果> 所有步骤(const 字符串& 文件名, 列<解析结果> 已有结果, 列<待处理理解项> 待处理理解,
+                     const 失败回调类型& 失败回调);
+
+解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
+表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素);
+inline 解析结果 解表达式默认操作符及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  return 进行解析及语义标记(文件名, 词法元素);
+}
+inline 表达式 解表达式默认操作符(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  return 进行解析(文件名, 词法元素);
+}
+表达式 解表达式(const 列<表达式>& 词法元素);
+
+// Builds the three operator groups, then stores 解表达式 and
+// 解表达式默认操作符 into their forward-reference cells. Runs at start-up after
+// the default operator table and the input analysis.
+void 初始化表达式解析();
+
+}  // namespace 棠舟

@@ -1,0 +1,343 @@
+#include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "testkit.hpp"
+#include "事故.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
+#include "编译器核心/编译数据/操作符/操作符操作.hpp"
+#include "编译器核心/编译步骤/语法分析/函数合集.hpp"
+#include "标准库/语言核心/引用.hpp"
+#include "标准库/数据结构/字符串术.hpp"
+#include "标准库/数据结构/整数操作.hpp"
+
+namespace 棠舟 {
+namespace {
+
+using 栈素 = 操作符数据结构_栈素;
+
+// An operand as the input analysis pushes it: the identifier with its mark.
+栈素 名式(const 字符串& 名) { return 栈式(自由变量(名), {构造语义标记草稿(引用标识符标记, 名)}); }
+
+// The keyword element of component 序 of 符 alone.
+栈素 键(const 操作符& 符, 整数 序) { return 栈操作符({符序(符, 序)}, 获取操作符组件字符串(符, 序)); }
+
+// Marks as text, one "kind:text" per mark.
+字符串 标记表示(const 列<语义标记草稿>& 标记) {
+  return 间合(" ", 态射(标记, [](const 语义标记草稿& m) {
+                return std::to_string(static_cast<int>(m.种类)) + ":" + m.文字;
+              }));
+}
+
+// An operator from its pattern whose elaboration is 阐述.
+操作符 按式造符(const 字符串& 符名, 整数 级, 操作符阐述 阐述) {
+  列构造器<操作符数据结构_组件> 组;
+  字符串 词;
+  for (const auto& c : 串转通字符(符名)) {
+    if (c == "〇" || c == "□") {
+      if (!词.empty()) 组.加(字符串组件(std::exchange(词, "")));
+      if (c == "〇") 组.加(元素组件); else 组.加(绑定组件);
+    } else {
+      词 += c;
+    }
+  }
+  if (!词.empty()) 组.加(字符串组件(词));
+  return 构造操作符(组.完成(), 级, std::move(阐述), 符名);
+}
+
+// An elaboration that answers the node 名[arguments].
+操作符阐述 造节点(const 字符串& 名) {
+  return [名](const 字符串&, const 列<表达式>& 参数) -> 或可有<表达式> { return 可有(式节点(结构投影(名), 参数)); };
+}
+
+TEST(语义标记, 关键词的种类随操作符而定) {
+  struct 例 {
+    const 操作符& 符;
+    字符串 文字;
+    语义标记种类 种类;
+  };
+  const 例 各例[] = {
+      {函数调用操作符(), "于", 普通操作符标记},
+      {结构投影符(), "之", 普通操作符标记},
+      {顶层不透明定义声明操作符(), "也", 结构操作符标记},
+      {类型判断操作符(), "也", 类型操作符标记},
+      {隐派函数无类型类型操作符(), "承", 类型操作符标记},
+      {内联虑操作符(), "虑", 控制操作符标记},
+      {顶层诵操作符(), "诵", 结构操作符标记},
+      // The built-in constant keywords are told by their text.
+      {结构投影符(), "《《内建类型：字符串》》", 内建类型标记},
+      {结构投影符(), "《《内建函数：以当前续延调用》》", 内建函数标记},
+      {结构投影符(), "《《内建爻：阴》》", 内建常量标记},
+      {结构投影符(), "《《内建", 内建常量标记},
+      {结构投影符(), "《《内", 普通操作符标记},
+      // The groups win over the text.
+      {爻分支符(), "《《内建类型：字符串》》", 控制操作符标记},
+  };
+  for (const 例& e : 各例) {
+    EXPECT_EQ(操作符标记种类(e.符, e.文字), e.种类) << 获取符名(e.符) << " " << e.文字;
+  }
+  EXPECT_EQ(长度(结构操作符们()), 11);
+  EXPECT_EQ(长度(类型操作符们()), 6);
+  EXPECT_EQ(长度(控制操作符们()), 10);
+  // Membership is by id, not by pattern name.
+  const 操作符 同名 = 按式造符("若〇则〇否则〇", 9001, 造节点("x"));
+  EXPECT_FALSE(操作符在集合中(同名, 控制操作符们()));
+  EXPECT_TRUE(操作符在集合中(爻分支符(), 控制操作符们()));
+}
+
+TEST(语义标记, 规约按阅读次序拼接) {
+  const 操作符& 若 = 爻分支符();
+  const 列<栈素> 若栈素{键(若, 0), 名式("c"), 键(若, 2), 名式("a"), 键(若, 4), 名式("b")};
+  EXPECT_BYTES(标记表示(规约组件语义标记(若, 若栈素, 获取所有组件(若))), "3:若 9:c 3:则 9:a 3:否则 9:b");
+
+  const 操作符& 虑 = 内联虑操作符();
+  const 列<栈素> 虑栈素{键(虑, 0), 栈绑定("x", {"注"}, 罄), 键(虑, 2), 名式("v"), 键(虑, 4), 名式("体")};
+  EXPECT_BYTES(标记表示(规约组件语义标记(虑, 虑栈素, 获取所有组件(虑))), "3:虑 8:x 3:者 9:v 3:而 9:体");
+
+  // The text of the mark is the one that was read.
+  EXPECT_BYTES(标记表示(规约组件语义标记(结构投影符(), {名式("甲"), 栈操作符({符序(结构投影符(), 1)}, "读"), 名式("乙")},
+                                          获取所有组件(结构投影符()))),
+               "9:甲 4:读 9:乙");
+
+  EXPECT_BYTES(测试::事故([&] { 规约组件语义标记(若, {键(若, 0)}, 获取所有组件(若)); }), "规约组件与栈素数量不一致");
+  EXPECT_BYTES(测试::事故([&] { 规约组件语义标记(若, 若栈素, {元素组件}); }), "规约组件与栈素数量不一致");
+}
+
+TEST(栈尾规约, 取与组件数相同的栈素) {
+  const 操作符& 之 = 结构投影符();
+  const 栈素 底 = 名式("底");
+  // Top first: b, 之, a, 底.
+  const 列<栈素> 栈{名式("b"), 键(之, 1), 名式("a"), 底};
+  const 列<列<栈素>> 结果 = 进行一次栈尾规约("", 栈);
+  ASSERT_EQ(长度(结果), 1);
+  const 列<栈素>& 新栈 = 结果.头();
+  ASSERT_EQ(长度(新栈), 2);
+  EXPECT_BYTES(表达式表示(新栈.头().式()), 表达式表示(式节点(结构投影("b"), {自由变量("a")})));
+  EXPECT_BYTES(标记表示(新栈.头().标记们()), "9:a 4:之 9:b");
+  EXPECT_BYTES(操作符操作_栈素表示(新栈.尾().头()), "式：「 底 」|");
+
+  // The closing keyword on top: the brackets take their three elements.
+  const 操作符& 括 = 括号表达式操作符();
+  const 列<列<栈素>> 括结果 = 进行一次栈尾规约("", {键(括, 2), 名式("x"), 键(括, 0)});
+  ASSERT_EQ(长度(括结果), 1);
+  EXPECT_EQ(长度(括结果.头()), 1);
+  EXPECT_EQ(括结果.头().头().式(), 获取阐述(括)("", {自由变量("x")}).内容());
+  EXPECT_BYTES(标记表示(括结果.头().头().标记们()), "4:（ 9:x 4:）");
+}
+
+TEST(栈尾规约, 每个候选各得零或一个新栈) {
+  const 操作符 甲 = 按式造符("〇甲〇", 9101, 造节点("甲"));
+  const 操作符 拒 = 按式造符("〇甲〇", 9102, [](const 字符串&, const 列<表达式>&) -> 或可有<表达式> { return 可无; });
+  const 操作符 乙 = 按式造符("〇甲", 9103, 造节点("乙"));
+  const 操作符 长 = 按式造符("〇〇〇甲〇", 9104, 造节点("长"));
+  const 栈素 两候选 = 栈操作符({符序(甲, 1), 符序(拒, 1), 符序(长, 3), 符序(乙, 1)}, "甲");
+  // With a 栈式 on top the element below it is the keyword; 乙 needs the keyword on top.
+  const 列<列<栈素>> 结果 = 进行一次栈尾规约("f", {名式("b"), 两候选, 名式("a")});
+  ASSERT_EQ(长度(结果), 1);
+  EXPECT_BYTES(表达式表示(结果.头().头().式()), 表达式表示(式节点(结构投影("甲"), {自由变量("a"), 自由变量("b")})));
+  // The keyword on top: 乙 reduces over [a, 甲]; 甲 would need a third element.
+  const 列<列<栈素>> 顶键 = 进行一次栈尾规约("f", {两候选, 名式("a")});
+  ASSERT_EQ(长度(顶键), 1);
+  EXPECT_BYTES(表达式表示(顶键.头().头().式()), 表达式表示(式节点(结构投影("乙"), {自由变量("a")})));
+
+  // Two candidates that both reduce give two stacks, in candidate order.
+  const 操作符 丙 = 按式造符("〇甲〇", 9105, 造节点("丙"));
+  const 列<列<栈素>> 两 = 进行一次栈尾规约("f", {名式("b"), 栈操作符({符序(丙, 1), 符序(甲, 1)}, "甲"), 名式("a")});
+  ASSERT_EQ(长度(两), 2);
+  EXPECT_BYTES(表达式表示(两.头().头().式()), 表达式表示(式节点(结构投影("丙"), {自由变量("a"), 自由变量("b")})));
+  EXPECT_BYTES(表达式表示(两.尾().头().头().式()), 表达式表示(式节点(结构投影("甲"), {自由变量("a"), 自由变量("b")})));
+}
+
+TEST(栈尾规约, 组件逐一匹配) {
+  const 操作符& 之 = 结构投影符();
+  const 列<操作符数据结构_组件>& 组 = 获取所有组件(之);
+  const 整数 号 = 获取标号(之);
+  // A binder lexeme fills an expression hole as a free variable with its comments.
+  EXPECT_EQ(匹配组件获取参数(号, {名式("a"), 键(之, 1), 栈绑定("b", {"前"}, {"后"})}, 组),
+            可有(列<表达式>{自由变量("a"), 式节点(带注释节点({"前"}, {"后"}), {自由变量("b")})}));
+  const 操作符& 会 = 拉姆达操作符();  // 会□而〇
+  EXPECT_FALSE(匹配组件获取参数(获取标号(会), {键(会, 0), 名式("x"), 键(会, 2), 名式("y")}, 获取所有组件(会)).是可有());
+  EXPECT_EQ(匹配组件获取参数(获取标号(会), {键(会, 0), 栈绑定("x", 罄, 罄), 键(会, 2), 名式("y")}, 获取所有组件(会)),
+            可有(列<表达式>{自由变量("x"), 自由变量("y")}));
+
+  struct 例 {
+    const char* 说明;
+    列<栈素> 栈素们;
+  };
+  const 操作符& 若 = 爻分支符();
+  const 例 不配[] = {
+      {"another operator's keyword", {名式("a"), 键(函数调用操作符(), 1), 名式("b")}},
+      {"keyword in a hole", {键(之, 1), 键(之, 1), 名式("b")}},
+      {"expression in a keyword place", {名式("a"), 名式("之"), 名式("b")}},
+      {"binder in a keyword place", {名式("a"), 栈绑定("之", 罄, 罄), 名式("b")}},
+      {"end marker", {名式("a"), 键(之, 1), 栈文件结尾}},
+  };
+  for (const 例& e : 不配) EXPECT_FALSE(匹配组件获取参数(号, e.栈素们, 组).是可有()) << e.说明;
+  // The right operator at an index whose keyword is another one.
+  EXPECT_FALSE(匹配组件获取参数(获取标号(若), {键(若, 0), 名式("c"), 键(若, 2), 名式("a"), 键(若, 2), 名式("b")},
+                                获取所有组件(若))
+                   .是可有());
+  EXPECT_BYTES(测试::事故([&] { 匹配组件获取参数(号, {名式("a")}, 组); }), "栈与组件长度必须相等");
+}
+
+TEST(栈尾规约, 阐述的错误带上栈与操作符) {
+  const 操作符 坏 = 按式造符("〇坏〇", 9201, [](const 字符串& 文件名, const 列<表达式>&) -> 或可有<表达式> {
+    发生事故("坏了：" + 文件名);
+  });
+  const 列<栈素> 栈{名式("b"), 键(坏, 1), 名式("a")};
+  EXPECT_BYTES(测试::事故([&] { 进行一次栈尾规约("甲.tz", 栈); }),
+               "坏了：甲.tz\n当前栈是：（已反转）式：「 a 」|··操作符(〇坏〇(〇坏〇)(9201).1)：坏|··式：「 b 」|"
+               "\n操作符是：〇坏〇(〇坏〇)(9201)");
+
+  struct 例 {
+    const char* 说明;
+    列<栈素> 栈;
+  };
+  const 例 无键[] = {
+      {"empty", {}},
+      {"expression alone", {名式("a")}},
+      {"expression over binder", {名式("a"), 栈绑定("x", 罄, 罄)}},
+      {"binder on top", {栈绑定("x", 罄, 罄), 键(坏, 1)}},
+      {"end marker on top", {栈文件结尾, 键(坏, 1)}},
+  };
+  for (const 例& e : 无键) EXPECT_BYTES(测试::事故([&] { 进行一次栈尾规约("", e.栈); }), "405无法进行栈尾规约") << e.说明;
+}
+
+// Lexemes from a text: each character one lexeme, 「…」 one identifier, 『…』 one string.
+列<表达式> 词(const 字符串& 文) {
+  列构造器<表达式> 出;
+  字符串 名;
+  字符串 括 = "";
+  for (const 字符串& c : 串转通字符(文)) {
+    if (括.empty() && (c == "「" || c == "『")) {
+      括 = c;
+    } else if (括 == "「" && c == "」") {
+      出.加(自由变量(std::exchange(名, "")));
+      括.clear();
+    } else if (括 == "『" && c == "』") {
+      出.加(式节点(字符串节点(std::exchange(名, "")), 罄));
+      括.clear();
+    } else if (!括.empty()) {
+      名 += c;
+    } else {
+      出.加(式节点(具体字符节点(c), 罄));
+    }
+  }
+  return 出.完成(罄);
+}
+
+TEST(移位或规约, 优先级与关闭关键词) {
+  const 操作符& 之 = 结构投影符();
+  const 操作符& 于 = 函数调用操作符();
+  const 操作符& 若 = 爻分支符();
+  // Pushing an operand or a binder never reduces.
+  const 列<列<栈素>> 推式 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {栈绑定("x", 罄, 罄), 名式("c")});
+  ASSERT_EQ(长度(推式), 1);
+  EXPECT_EQ(长度(推式.头()), 5);
+  // One element only: the keyword is pushed as it is.
+  EXPECT_EQ(长度(移位或规约一步("", {名式("a")}, {键(之, 1)}).头()), 2);
+  // 之 binds tighter than 于: a 之 b is reduced before 于 is pushed.
+  const 列<列<栈素>> 于后 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {键(于, 1)});
+  ASSERT_EQ(长度(于后), 1);
+  EXPECT_BYTES(栈表示(于后.头()), "（已反转）式：↘b↙[「 a 」]|··操作符(〇于〇(〇于〇)(2).1)：于|");
+  // An open conditional shifts its continuation.
+  EXPECT_EQ(长度(移位或规约一步("", {名式("c"), 键(若, 0)}, {键(若, 2)}).头()), 3);
+  // A complete operator in a hole is reduced before the continuation, whatever the relation.
+  const 列<列<栈素>> 则后 = 移位或规约一步("", {名式("x"), 键(之, 1), 名式("c"), 键(若, 0)}, {键(若, 2)});
+  ASSERT_EQ(长度(则后), 1);
+  EXPECT_EQ(长度(则后.头()), 3);
+  // The closing keyword reduces at once.
+  const 操作符& 括 = 括号表达式操作符();
+  const 列<列<栈素>> 括后 = 移位或规约一步("", {名式("x"), 键(括, 0)}, {键(括, 2)});
+  ASSERT_EQ(长度(括后), 1);
+  EXPECT_EQ(长度(括后.头()), 1);
+
+  // End of input reduces to one element; an incomplete operator gives nothing.
+  const 列<列<栈素>> 完 = 移位或规约一步("", {名式("b"), 键(之, 1), 名式("a")}, {栈文件结尾});
+  ASSERT_EQ(长度(完), 1);
+  EXPECT_BYTES(栈表示(完.头()), "（已反转）式：↘b↙[「 a 」]|··EOF");
+  EXPECT_TRUE(移位或规约一步("", {名式("a"), 键(若, 2), 名式("c"), 键(若, 0)}, {栈文件结尾}).是罄());
+  EXPECT_BYTES(测试::事故([&] { 移位或规约一步("", {名式("a")}, {栈文件结尾, 名式("b")}); }),
+               "库/编译器核心/编译步骤/语法分析/表达式解析:210 表达式解析遇到故障，在输入（已反转）EOF··式：「 b 」|"
+               "\n当前栈是：（已反转）式：「 a 」|");
+}
+
+TEST(移位或规约, 候选分歧时分叉) {
+  // A keyword that closes one candidate and continues another: both readings,
+  // the reduced one first.
+  const 操作符 短 = 按式造符("（〇甲", 9301, 造节点("短"));
+  const 操作符 长 = 按式造符("（〇甲〇乙", 9302, 造节点("长"));
+  const 列<列<栈素>> 两 = 移位或规约一步("", {名式("x"), 栈操作符({符序(短, 0), 符序(长, 0)}, "（")},
+                                          {栈操作符({符序(短, 2), 符序(长, 2)}, "甲")});
+  ASSERT_EQ(长度(两), 2);
+  EXPECT_BYTES(栈表示(两.头()), "（已反转）式：↘短↙[「 x 」]|");
+  EXPECT_BYTES(栈表示(两.尾().头()), "（已反转）操作符(（〇甲(（〇甲)(9301).0,（〇甲〇乙(（〇甲〇乙)(9302).0)：（|··式：「 x 」|··"
+                                       "操作符(（〇甲〇乙(（〇甲〇乙)(9302).2)：甲|");
+  // Two adjacent operators without a relation end the whole parse.
+  const 操作符 怪 = 按式造符("〇怪〇", 9304, 造节点("怪"));
+  EXPECT_BYTES(测试::事故([&] { 移位或规约一步("", {名式("b"), 键(结构投影符(), 1), 名式("a")}, {键(怪, 1)}); }),
+               "未定义优先级关系：〇之〇 与 〇怪〇");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("a")}, 名式("b")); }), "不存在");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("a"), 名式("b")}, 键(怪, 1)); }), "栈的格式有问题");
+  EXPECT_BYTES(测试::事故([&] { 进行操作符规约("", {名式("b"), 键(怪, 1), 名式("a")}, 栈操作符({符序(怪, 0)}, "怪")); }),
+               "后续组件序号不应当等于零");
+}
+
+// The tree and the marks of a parse, as text.
+字符串 解析表示(const 字符串& 文) {
+  const 解析结果 r = 解表达式默认操作符及语义标记("", 词(文));
+  return 表达式表示(r.first) + " ‖ " + 标记表示(r.second);
+}
+
+TEST(解析, 一条语句恰有一个理解) {
+  EXPECT_BYTES(解析表示(""), "「」[] ‖ ");
+  EXPECT_BYTES(解析表示("「甲」"), "「 甲 」 ‖ 9:甲");
+  // The entry points stored at start-up reach the same parser.
+  EXPECT_EQ(读引用(解表达式引用())(词("「甲」之「乙」")), 解表达式(词("「甲」之「乙」")));
+  EXPECT_EQ(读引用(解表达式默认操作符引用())("f")(词("「甲」之「乙」")), 进行解析("f", 词("「甲」之「乙」")));
+  // Marks stay in source order whichever way the operators grouped.
+  EXPECT_BYTES(解析表示("「甲」之「乙」于「丙」"),
+               表达式表示(进行解析("", 词("「甲」之「乙」于「丙」"))) + " ‖ 9:甲 4:之 9:乙 4:于 9:丙");
+  EXPECT_BYTES(解析表示("若「c」则「a」否则『b』"),
+               表达式表示(解表达式(词("若「c」则「a」否则『b』"))) + " ‖ 3:若 9:c 3:则 9:a 3:否则 11:b");
+  EXPECT_BYTES(解析表示("虑「x」者「v」而「x」"),
+               表达式表示(解表达式(词("虑「x」者「v」而「x」"))) + " ‖ 3:虑 8:x 3:者 9:v 3:而 9:x");
+}
+
+TEST(解析, 无解与多解的诊断) {
+  // Ends inside an operator: that branch dies without a report.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词("若「c」则「a」")); }),
+               "无法解析，可能的理解：\n\n输入是：" + 表达式列表示(词("若「c」则「a」")));
+  // Two operands side by side: no reading, then recorded failures newest first.
+  const 字符串 消息 = 测试::事故([] { 解表达式(词("「a」「b」")); });
+  EXPECT_BYTES(消息, "无法解析，可能的理解：\n\n输入是：[「 a 」；「 b 」]");
+  // A lone keyword ends as a stack that is no single expression.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词("若")); }),
+               "无法解析，可能的理解：\n（已反转）操作符(若〇则〇否则〇(若〇则〇否则〇)(" + 整数表示(获取标号(爻分支符())) +
+                   ").0)：若|··EOF\n输入是：[『若』ᶜ[]]");
+  // The driver finishes alternatives in worklist order and reports each failure.
+  字符串 记录;
+  const 失败回调类型 记下 = [&](const 字符串& 消息, const 列<栈素>& 栈) -> 有 {
+    记录 += 消息 + 栈表示(栈) + "\n";
+    return 元;
+  };
+  const 列<解析结果> 无 = 所有步骤("", 罄, {待处理理解项({键(爻分支符(), 0)}, 罄), 待处理理解项({名式("a")}, 词("「b」")),
+                                             待处理理解项({键(括号表达式操作符(), 0)}, 罄)}, 记下);
+  EXPECT_TRUE(无.是罄());
+  EXPECT_BYTES(记录, "全栈非单一表达式：（已反转）操作符(若〇则〇否则〇(若〇则〇否则〇)(" +
+                         整数表示(获取标号(爻分支符())) + ").0)：若|··EOF\n全栈非单一表达式：（已反转）操作符(（〇）(（〇）)(" +
+                         整数表示(获取标号(括号表达式操作符())) + ").0)：（|··EOF\n");
+  EXPECT_BYTES(测试::事故([&] { 单一步骤("", 罄, 罄, 记下); }), "输入不可为空105");
+  // An elaboration's error ends the parse with the stack and the operator.
+  const 字符串 错 = 测试::事故([] { 解表达式(词("「甲」之『乙』")); });
+  EXPECT_NE(错.find("\n当前栈是：（已反转）式：「 甲 」|"), 字符串::npos) << 错;
+  EXPECT_NE(错.find("\n操作符是：〇之〇(〇之〇)(1)"), 字符串::npos) << 错;
+}
+
+}  // namespace
+}  // namespace 棠舟

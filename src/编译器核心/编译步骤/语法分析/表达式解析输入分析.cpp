@@ -1,0 +1,209 @@
+#include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
+
+#include <vector>
+
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
+#include "编译器核心/编译数据/操作符/操作符操作.hpp"
+#include "编译器核心/编译数据/编译配置/编译期输出.hpp"
+#include "编译器核心/编译步骤/语法分析/具体语法树.hpp"
+#include "编译器核心/编译步骤/语法分析/注释操作.hpp"
+#include "标准库/数据结构/字符串术.hpp"
+#include "标准库/数据结构/多态列工具.hpp"
+#include "标准库/数据结构/整数操作.hpp"
+#include "标准库/语言核心/异常.hpp"
+
+namespace 棠舟 {
+
+列<关键词匹配> 匹配操作符字符(const 列<表达式>& 输入, const 列<符序>& 候选) {
+  列构造器<关键词匹配> 匹配们;
+  for (const 符序& 候 : 候选) {
+    字符串 关键词 = 获取操作符组件字符串(候.first, 候.second);
+    const 列<字符串> 字列 = 串转通字符(关键词);
+    或可有<列<表达式>> 后输入 = 顶层匹配(输入, 字列);
+    if (后输入.是可有()) 匹配们.加(关键词匹配(std::move(关键词), 候, 后输入.内容()));
+  }
+  return 匹配们.完成(罄);
+}
+
+列<输入分析结果> 合并操作符栈素(const 列<操作符数据结构_栈素>& 已有, const 列<关键词匹配>& 待处理) {
+  // Each pass takes the first match left and gathers the others of its
+  // length; the rest go round again.
+  列构造器<输入分析结果> 结果;
+  列<关键词匹配> 余 = 待处理;
+  while (!余.是罄()) {
+    const auto& [关键词, 符序零, 后输入] = 余.头();
+    const 整数 长 = 串长度(关键词);
+    列构造器<符序> 同长;
+    同长.加(符序零);
+    列构造器<关键词匹配> 异长;
+    for (const 关键词匹配& 匹 : 余.尾()) {
+      if (串长度(std::get<0>(匹)) == 长) {
+        同长.加(std::get<1>(匹));
+      } else {
+        异长.加(匹);
+      }
+    }
+    列<操作符数据结构_栈素> 待移入{栈操作符(同长.完成(罄), 关键词)};
+    结果.加(输入分析结果(已有, std::move(待移入), 后输入));
+    余 = 异长.完成(罄);
+  }
+  return 结果.完成(罄);
+}
+
+列<输入分析结果> 匹配操作符字符随后合并栈素(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入,
+                                         const 列<符序>& 候选) {
+  const 列<关键词匹配> 匹配们 = 匹配操作符字符(输入, 候选);
+  return 合并操作符栈素(已有, 匹配们);
+}
+
+namespace {
+
+using 栈素列 = 列<操作符数据结构_栈素>;
+
+bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节点() && 式.节点().种类() == 种类; }
+
+// The operand reading of an identifier or a string, bare or wrapped: 可无 for
+// a character lexeme, which the caller matches against keywords.
+或可有<输入分析结果> 读作操作数(const 栈素列& 已有, const 列<表达式>& 输入) {
+  const 表达式& x = 输入.头();
+  const 列<表达式>& 尾 = 输入.尾();
+  // The lexeme itself is pushed, wrapper included; the mark takes the bare text.
+  auto 读法 = [&](语义标记种类 种类, const 字符串& 文字) {
+    return 输入分析结果(已有, 栈素列{栈式(x, {构造语义标记草稿(种类, 文字)})}, 尾);
+  };
+  if (x.是自由变量()) return 可有(读法(引用标识符标记, x.变量名()));
+  if (是种类(x, 节点种类::字符串节点) && x.子节点().是罄()) return 可有(读法(字符串标记, x.节点().串一()));
+  if (是种类(x, 节点种类::带注释节点) && !x.子节点().是罄() && x.子节点().尾().是罄()) {
+    const 表达式& y = x.子节点().头();
+    if (y.是自由变量()) return 可有(读法(引用标识符标记, y.变量名()));
+    if (是种类(y, 节点种类::字符串节点) && y.子节点().是罄()) return 可有(读法(字符串标记, y.节点().串一()));
+    发生事故("带注释词法元素不是字符串或标识符");
+  }
+  if (是种类(x, 节点种类::具体字符节点) && x.子节点().是罄()) return 可无;
+  发生事故("解表73：输入是" + 表达式列表示(输入));
+}
+
+}  // namespace
+
+列<输入分析结果> 处理下个字符开始(const 栈素列& 已有, const 列<表达式>& 输入) {
+  if (输入.是罄()) return 罄;
+  或可有<输入分析结果> 操作数 = 读作操作数(已有, 输入);
+  if (操作数.是可有()) return {操作数.内容()};
+  const 列<符序> 候选 = 获取所有开始关键词(默认操作符());
+  return 匹配操作符字符随后合并栈素(已有, 输入, 候选);
+}
+
+列<输入分析结果> 处理下个字符后续(const 栈素列& 已有, const 列<表达式>& 输入) {
+  if (输入.是罄()) return 罄;
+  // Two operands never stand side by side.
+  if (读作操作数(已有, 输入).是可有()) return 罄;
+  const 列<符序> 候选 = 获取所有继续关键词(1, 默认操作符());
+  return 匹配操作符字符随后合并栈素(已有, 输入, 候选);
+}
+
+或可有<std::pair<栈素列, 列<表达式>>> 扫描绑定(const 列<表达式>& 输入, const 操作符数据结构_组件& 次字,
+                                             const 操作符数据结构_栈素& 截止栈素) {
+  if (输入.是罄()) return 可无;
+  const 表达式& x = 输入.头();
+  const 表达式 e = 去除表达式表层注释(x);
+  if (!e.是自由变量()) return 可无;
+  列<字符串> 前 = 表达式表层前置注释(x);
+  列<字符串> 后 = 表达式表层后置注释(x);
+  const 字符串 关键词 = 读取组件字符串(次字);
+  const 或可有<列<表达式>> 余下输入 = 顶层匹配(输入.尾(), 串转通字符(关键词));
+  if (!余下输入.是可有()) return 可无;
+  栈素列 新栈素{栈绑定(e.变量名(), std::move(前), std::move(后)), 截止栈素};
+  return 可有(std::pair<栈素列, 列<表达式>>(std::move(新栈素), 余下输入.内容()));
+}
+
+namespace {
+
+// The keywords that may follow the operand on top: for the operator element
+// at 起点 and, where an operator ends with the hole the operand fills, the
+// elements further down. Walked with an explicit work list in the order the
+// nested search visits them: each candidate in turn, a candidate's deeper
+// element before the next candidate.
+列<关键词匹配> 匹配外层继续关键词(const 栈素列& 栈, const 列<表达式>& 输入, 整数 起点) {
+  const 整数 栈长 = 长度(栈);
+  std::vector<操作符数据结构_栈素> 各素;
+  for (const auto& 素 : 栈) 各素.push_back(素);
+  // A task visits an element (候 absent) or examines one candidate of it.
+  struct 任务 {
+    整数 k;
+    const 符序* 候;
+  };
+  std::vector<任务> 待办{{起点, nullptr}};
+  列构造器<关键词匹配> 匹配们;
+  while (!待办.empty()) {
+    const 任务 当前 = 待办.back();
+    待办.pop_back();
+    const 操作符数据结构_栈素& 素 = 各素[static_cast<std::size_t>(当前.k)];
+    if (当前.候 == nullptr) {
+      if (素.种类() != 栈素种类::栈操作符) 发生事故("不可能285，期待栈操作符");
+      非常详细调试打印行([&] {
+        return "[D][D]正在匹配操作符，序数：" + 整数操作_表示(当前.k) + "，操作符：" + 操作符操作_栈素表示(素);
+      });
+      std::vector<const 符序*> 候们;
+      for (const 符序& 候 : 素.符序们()) 候们.push_back(&候);
+      for (auto 它 = 候们.rbegin(); 它 != 候们.rend(); ++它) 待办.push_back({当前.k, *它});
+      continue;
+    }
+    const auto& [整符, 序号] = *当前.候;
+    const 整数 L = 长度(获取所有组件(整符));
+    if (序号 + 2 < L) {
+      if (!组件是字符串组件(获取组件(整符, 序号 + 2))) 发生事故("组件中纯真连续的参数");
+      for (const 关键词匹配& 匹 : 匹配操作符字符(输入, {符序(整符, 序号 + 2)})) 匹配们.加(匹);
+    } else if (序号 + 2 == L) {
+      const 整数 m = 当前.k + 序号 + 1;
+      if (m < 栈长) 待办.push_back({m, nullptr});
+    } else {
+      发生事故("组件的长度不正确");
+    }
+  }
+  return 匹配们.完成(罄);
+}
+
+}  // namespace
+
+列<输入分析结果> 分析输入(const 栈素列& 栈, const 列<表达式>& 输入) {
+  const 或可有<整数> n =
+      查找元素序数条件([](const 操作符数据结构_栈素& 素) { return 素.种类() == 栈素种类::栈操作符; }, 栈);
+  if (!n.是可有()) {
+    if (栈.是罄()) return 处理下个字符开始(栈, 输入);
+    return 处理下个字符后续(栈, 输入);
+  }
+  if (n.内容() == 0) {
+    const 操作符数据结构_栈素& 顶 = 栈.头();
+    const 栈素列& 栈尾 = 栈.尾();
+    列构造器<输入分析结果> 结果;
+    列构造器<符序> 无绑定;
+    for (const 符序& 候 : 顶.符序们()) {
+      const auto& [整符, 序号] = 候;
+      const 或可有<操作符数据结构_组件> 次字 = 获取随后的绑定信息(整符, 序号);
+      if (!次字.是可有()) {
+        无绑定.加(候);
+        continue;
+      }
+      const 操作符数据结构_栈素 截止栈素 = 栈操作符({符序(整符, 序号 + 2)}, 读取组件字符串(次字.内容()));
+      const auto 扫描 = 扫描绑定(输入, 次字.内容(), 截止栈素);
+      if (扫描.是可有()) {
+        栈素列 窄栈 = 缀(栈操作符({候}, 顶.关键词()), 栈尾);
+        结果.加(输入分析结果(std::move(窄栈), 扫描.内容().first, 扫描.内容().second));
+      }
+    }
+    const 列<符序> 无绑定们 = 无绑定.完成(罄);
+    if (无绑定们.是罄()) return 结果.完成(罄);
+    const 栈素列 窄栈 = 缀(栈操作符(无绑定们, 顶.关键词()), 栈尾);
+    return 结果.完成(处理下个字符开始(窄栈, 输入));
+  }
+  if (n.内容() == 1) {
+    const 列<关键词匹配> 外层 = 匹配外层继续关键词(栈, 输入, 1);
+    const 列<输入分析结果> 继续 = 合并操作符栈素(栈, 外层);
+    const 列<输入分析结果> 后续 = 处理下个字符后续(栈, 输入);
+    return 附加(继续, 后续);
+  }
+  发生事故("栈上不应当存在连续表达式！");
+}
+
+}  // namespace 棠舟

@@ -1,0 +1,48 @@
+// 关键词匹配, 输入分析结果, 匹配操作符字符, 合并操作符栈素, 匹配操作符字符随后合并栈素,
+// 处理下个字符开始, 处理下个字符后续, 扫描绑定, 分析输入.
+//
+// The parser asks this module for every way the next piece of a statement can
+// be read: an operand, a binder with the keyword right after it, a keyword of
+// an operator still open on the stack, or a keyword of an operator that begins
+// with a hole. Keywords come from the default operator table. Pure, apart from
+// the optional trace lines.
+#pragma once
+
+#include <tuple>
+
+#include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
+
+namespace 棠舟 {
+
+// One keyword match: the keyword text, the candidate, the lexemes after it.
+using 关键词匹配 = std::tuple<字符串, 符序, 列<表达式>>;
+
+// One reading of the next piece of input: the stack it pushes onto (top
+// first), the elements to push in reading order, the lexemes left over.
+using 输入分析结果 = std::tuple<列<操作符数据结构_栈素>, 列<操作符数据结构_栈素>, 列<表达式>>;
+
+// The candidates whose keyword stands at the front of 输入, in candidate
+// order; every candidate is tried.
+列<关键词匹配> 匹配操作符字符(const 列<表达式>& 输入, const 列<符序>& 候选);
+
+// One reading per keyword length, in the order each length first occurs; the
+// candidates of one length go into one 栈操作符, in match order.
+列<输入分析结果> 合并操作符栈素(const 列<操作符数据结构_栈素>& 已有, const 列<关键词匹配>& 待处理);
+
+列<输入分析结果> 匹配操作符字符随后合并栈素(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入,
+                                         const 列<符序>& 候选);
+
+// Readings where an operand must begin, and right after a complete operand.
+列<输入分析结果> 处理下个字符开始(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入);
+列<输入分析结果> 处理下个字符后续(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入);
+
+// A binder hole: one identifier (bare or wrapped) followed at once by the
+// keyword 次字; gives [栈绑定, 截止栈素] and the input after the keyword.
+或可有<std::pair<列<操作符数据结构_栈素>, 列<表达式>>> 扫描绑定(const 列<表达式>& 输入,
+                                                             const 操作符数据结构_组件& 次字,
+                                                             const 操作符数据结构_栈素& 截止栈素);
+
+// Every reading of the next piece of 输入 on the stack 栈.
+列<输入分析结果> 分析输入(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入);
+
+}  // namespace 棠舟
