@@ -24,12 +24,17 @@
 #include "编译器核心/编译步骤/语法分析/函数合集.hpp"
 #include "编译器核心/编译步骤/语法分析/导入解析.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
-#include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
 #include "运行时支持库/原生/命令行.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
 #include "运行时支持库/原生/数字.hpp"
 #include "运行时支持库/原生/通用值.hpp"
+
+namespace 棠舟 {
+// Declared here rather than by including its header: that header's 解析结果
+// and the combinator library's 解析结果 cannot meet in one file.
+void 初始化表达式解析();
+}  // namespace 棠舟
 
 namespace 棠舟::启动 {
 
