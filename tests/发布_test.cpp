@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -525,6 +526,32 @@ TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) 
   EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
   ASSERT_EQ(服务.请求们().size(), 1u);
   EXPECT_EQ(服务.请求们()[0].rfind("POST //api/releases/zip ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::set<std::string> 暂存夹们() {
+  std::set<std::string> 结果;
+  for (const auto& e : fs::directory_iterator("/tmp")) {
+    if (e.path().filename().string().rfind("tz发行材料.", 0) == 0) 结果.insert(e.path().string());
+  }
+  return 结果;
+}
+
+TEST_F(发布程序测试, 依赖图解不出时暂存夹已建而未报告) {
+  测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "丙");
+  const auto 之前 = 暂存夹们();
+  const auto r = 打包({"--包", "乙"});
+  const auto 之后 = 暂存夹们();
+  std::vector<std::string> 新的;
+  std::set_difference(之后.begin(), 之后.end(), 之前.begin(), 之前.end(), std::back_inserter(新的));
+  for (const std::string& 夹 : 新的) fs::remove_all(夹);
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_EQ(新的.size(), 1u);
+  EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：" + 根 + "/乙/乙。包。棠：\n"), std::string::npos) << r.标准输出;
 }
 
 }  // namespace
