@@ -91,7 +91,13 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
 }
 
 有 执行批次(const 选项& 选) {
-  const auto& [模式, 所有者, 包名过滤, 输出目录, 工具链目录, 服务] = 选;
+  // Named references, not a structured binding: clang 14 lets no lambda capture one.
+  const 字符串& 模式 = std::get<0>(选);
+  const 字符串& 所有者 = std::get<1>(选);
+  const 字符串& 包名过滤 = std::get<2>(选);
+  const 字符串& 输出目录 = std::get<3>(选);
+  const 字符串& 工具链目录 = std::get<4>(选);
+  const 字符串& 服务 = std::get<5>(选);
   const 字符串 根 = 真实路径(获取当前路径());
   const 包索引 索引 = 发现具名包(根, "");
   const 列<包记录> 选中 = 滤(
