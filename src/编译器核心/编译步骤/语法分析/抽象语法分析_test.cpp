@@ -165,5 +165,18 @@ TEST(标识符字面量, 解析为内建与数值节点) {
   EXPECT_EQ(解析语义标记草稿标识符字面量(构造语义标记草稿(字符串标记, "七")), 构造语义标记草稿(字符串标记, "七"));
 }
 
+TEST(抽象语法分析, 深层嵌套不依赖调用栈) {
+  // Each lambda stays open until the end of the statement, so the stack, the
+  // continuation search and the final reductions all grow with the input.
+  字符串 源 = "「f」者";
+  for (int i = 0; i < 600; ++i) 源 += "会「x」而";
+  源 += "「x」也。";
+  const 列<表达式> 词法列 = 词法解析顶层(源);
+  测试::在小栈上运行(64 * 1024, [&] {
+    const 文件定义列 定义 = 抽象语法解析编译单元顶层("f.tz", 词法列);
+    EXPECT_EQ(长度(定义), 1);
+  });
+}
+
 }  // namespace
 }  // namespace 棠舟
