@@ -379,7 +379,13 @@ TEST(包读取, 文本先经词法再经顶层分析) {
 }
 
 TEST(包读取, 未填的前向格报尚未设置具体值) {
-  EXPECT_BYTES(事故([] { 解析包文本(包路径, ""); }), "尚未设置具体值");
+  // The start-up fills the cell with the parser's entry; a fresh cell, made in
+  // a child so that the other tests keep the filled one, holds the placeholder.
+  const 测试::子进程结果 r = 测试::分叉运行([] {
+    初始化配置解析();
+    if (测试::事故([] { 解析包文本(包路径, ""); }) != "尚未设置具体值") std::_Exit(2);
+  });
+  EXPECT_EQ(r.状态, 0);
 }
 
 TEST(包读取, 读不到的文件是原生失败且不被尝试捕获) {
