@@ -1,8 +1,191 @@
 #include "dezo/入口.hpp"
 
+#include "dezo/发布工具.hpp"
+#include "dezo/发行材料.hpp"
+#include "包配置/包依赖.hpp"
+#include "包配置/配置解析.hpp"
+#include "拓展库/癸象工具/癸象解析.hpp"
+#include "构建基础/包定位.hpp"
+#include "标准库/操作系统/命令行参数.hpp"
+#include "标准库/操作系统/子进程.hpp"
+#include "标准库/操作系统/文件系统.hpp"
+#include "标准库/操作系统/环境变量.hpp"
+#include "标准库/操作系统/路径.hpp"
+#include "标准库/操作系统/进程.hpp"
+#include "标准库/数据结构/字符串术.hpp"
+#include "标准库/数据结构/整数操作.hpp"
+#include "标准库/语言核心/异常.hpp"
+#include "标准库/输入输出/笔.hpp"
+
 namespace 棠舟::dezo::入口 {
 
-// The publisher is not built yet: the run ends after start-up.
-void 主程序() {}
+namespace {
+
+constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h";
+
+爻 是有效令牌(const 字符串& 令牌) {
+  if (令牌.size() != 64) return 阴;
+  for (const char c : 令牌) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return 阴;
+  }
+  return 阳;
+}
+
+}  // namespace
+
+选项 读选项(const 列<字符串>& 参数列, 选项 选) {
+  列<字符串> 余下 = 参数列;
+  while (!余下.是罄()) {
+    const 字符串 参数 = 余下.头();
+    余下 = 余下.尾();
+    if (参数 == "--重新打包") continue;
+    if (参数 == "--打包") {
+      std::get<0>(选) = "打包";
+      continue;
+    }
+    if (参数 == "--发布") {
+      std::get<0>(选) = "发布";
+      continue;
+    }
+    字符串* 目标 = nullptr;
+    if (参数 == "--所有者") 目标 = &std::get<1>(选);
+    else if (参数 == "--包") 目标 = &std::get<2>(选);
+    else if (参数 == "--输出") 目标 = &std::get<3>(选);
+    else if (参数 == "--工具链") 目标 = &std::get<4>(选);
+    else if (参数 == "--服务") 目标 = &std::get<5>(选);
+    if (目标 == nullptr || 余下.是罄()) 发生事故(选项错误);
+    *目标 = 余下.头();
+    余下 = 余下.尾();
+  }
+  return 选;
+}
+
+字符串 绝对径(const 字符串& 路径) {
+  if (路径名是绝对路径(路径)) return 路径;
+  return 路径合并(获取当前路径(), 路径);
+}
+
+有 上传归档(const 字符串& 服务, const 字符串& 令牌, const 字符串& 归档) {
+  const 字符串 凭据 = 求输出("mktemp", {"/tmp/tz上传凭据.XXXXXX"});
+  写文件(凭据, 合并片段({"header = \"Authorization: Bearer ", 令牌, "\"\n"}));
+  const 列<字符串> 参数列{"-u", "TZ_UPLOAD_TOKEN", "curl", "-q", "--config", 凭据, "--silent", "--show-error",
+                          "--fail-with-body", "--connect-timeout", "30", "--max-time", "1800", "--header",
+                          "Content-Type: application/zip", "--data-binary", 合并片段({"@", 归档}),
+                          合并片段({服务, "/api/releases/zip"})};
+  const 字符串 回应 = 尝试运行([&]() -> 字符串 { return 求输出("env", 参数列); },
+                             [&](const 字符串& 消息) -> 字符串 {
+                               删文件(凭据);
+                               发生事故(消息);
+                             });
+  删文件(凭据);
+  写文件(合并片段({归档, ".回应.json"}), 回应);
+  const 癸象 值 = 癸象解析(回应);
+  if (值.构造器号() != 癸象::对象号) 发生事故("服务回应不是 JSON 对象");
+  const 列<癸象成员> 标记 =
+      滤([](const 癸象成员& 成员) { return 字符串相等吗(成员.first, "incomplete"); }, 值.字段());
+  const 爻 齐全 = !标记.是罄() && 标记.尾().是罄() && 标记.头().second.构造器号() == 癸象::爻号 &&
+                  !标记.头().second.真假();
+  须(齐全, "版本已建立，但材料尚未全部展开；重传同一 ZIP 可补齐");
+  打印行(合并片段({"发布成功：", 回应}));
+  return 元;
+}
+
+有 执行批次(const 选项& 选) {
+  // Named references, not a structured binding: clang 14 lets no lambda capture one.
+  const 字符串& 模式 = std::get<0>(选);
+  const 字符串& 所有者 = std::get<1>(选);
+  const 字符串& 包名过滤 = std::get<2>(选);
+  const 字符串& 输出目录 = std::get<3>(选);
+  const 字符串& 工具链目录 = std::get<4>(选);
+  const 字符串& 服务 = std::get<5>(选);
+  const 字符串 根 = 真实路径(获取当前路径());
+  const 包索引 索引 = 发现具名包(根, "");
+  const 列<包记录> 选中 = 滤(
+      [&](const 包记录& 记录) {
+        return (所有者.empty() || 字符串相等吗(所有者, std::get<0>(记录))) &&
+               (包名过滤.empty() || 字符串相等吗(包名过滤, std::get<1>(记录)));
+      },
+      索引);
+  须(!选中.是罄(), "没有匹配的包");
+  for (const 包记录& 记录 : 选中) {
+    const 字符串 全名 = 包全名(记录);
+    const 包 所读 = 解析包文件(std::get<2>(记录));
+    打印行(合并片段({全名, "  版本：", 包版本(所读)}));
+  }
+  if (模式 == "计划") {
+    打印行("以上仅为计划；加 --打包 或 --发布 执行。");
+    return 元;
+  }
+
+  const 字符串 工具链 = 真实路径(绝对径(工具链目录));
+  const 字符串 系统名 = 求输出("uname", {"-s"});
+  const 字符串 机器名 = 求输出("uname", {"-m"});
+  须(系统名 == "Darwin" || 系统名 == "Linux", "当前只支持 macOS/Linux");
+  const 字符串 令牌 = 获取环境变量("TZ_UPLOAD_TOKEN").second;
+  const 爻 发布 = 模式 == "发布";
+  if (发布) 须(!所有者.empty() && 是有效令牌(令牌), "发布需要 --所有者 和有效的 TZ_UPLOAD_TOKEN");
+  须(串开头是它吗("https://", 服务) || 串开头是它吗("http://127.0.0.1:", 服务),
+     "服务必须为 HTTPS（测试仅允许 127.0.0.1）");
+  const 字符串 所求输出 = 绝对径(输出目录);
+  建目录(所求输出);
+  const 字符串 输出 = 真实路径(所求输出);
+  const 爻 在外 = !字符串相等吗(输出, 根) && !路径位于目录(输出, 根);
+  const 爻 在构建区 = 路径位于目录(输出, 路径合并(根, ".tzbuild"));
+  须(在外 || 在构建区, "输出须在扫描目录之外或 .tzbuild 内，避免将发行材料再次收进源码");
+
+  for (const char* 名 : {"文档网站生成器", "源码树浏览器"}) {
+    const 字符串 程序名 = 合并片段({"tz", 名});
+    if (路径可执行(路径合并(工具链, 程序名))) continue;
+    换目录(工具链);
+    尝试运行([&] { 行步骤("./tz棠构", {"构建", 名, "--编译器", "./tz4_bs", "--输出", 程序名}); },
+             [&](const 字符串& 消息) {
+               换目录(根);
+               发生事故(消息);
+             });
+    换目录(根);
+  }
+
+  const 字符串 锁 = 路径合并(输出, ".发布锁");
+  须(子进程_运行("mkdir", {锁}), "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁");
+  列构造器<爻> 结果们;
+  for (const 包记录& 记录 : 选中) {
+    const 爻 成 = 尝试运行(
+        [&]() -> 爻 {
+          打印行(合并片段({"处理：", 包全名(记录)}));
+          const 字符串 归档 = 制作归档(索引, 记录, 工具链, 输出, 系统名, 机器名);
+          if (发布) {
+            上传归档(服务, 令牌, 归档);
+          } else {
+            打印行(合并片段({"已打包：", 归档}));
+          }
+          return 阳;
+        },
+        [&](const 字符串& 消息) -> 爻 {
+          打印行(合并片段({"失败：", 包全名(记录), "：", 消息}));
+          return 阴;
+        });
+    结果们.加(成);
+  }
+  const 列<爻> 结果 = 结果们.完成();
+  行步骤("rmdir", {锁});
+  const 整数 失败数 = 长度(滤([](爻 成) { return !成; }, 结果));
+  打印行(合并片段({"批次结束，总数：", 整数表示(长度(选中)), "，失败：", 整数表示(失败数)}));
+  if (失败数 != 0) 退出(1);
+  return 元;
+}
+
+void 主程序() {
+  const 列<字符串> 参数列 = 获取参数();
+  const 爻 短帮助 = 包内含名(参数列, "-h");
+  const 爻 长帮助 = 包内含名(参数列, "--help");
+  if (短帮助 || 长帮助) {
+    打印行(帮助);
+    退出(0);
+  }
+  const 字符串 默认工具链 = 获取文件夹名(真实路径(获取程序名()));
+  const 选项 默认{"计划", "", "", ".tzbuild/发布", 默认工具链, 默认服务地址};
+  const 选项 选 = 读选项(参数列, 默认);
+  执行批次(选);
+}
 
 }  // namespace 棠舟::dezo::入口

@@ -1,0 +1,236 @@
+#include "dezo/发布工具.hpp"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "事故.hpp"
+#include "包配置/包依赖.hpp"
+#include "发布夹具.hpp"
+#include "分叉运行.hpp"
+#include "标准库/操作系统/文件系统.hpp"
+#include "testkit.hpp"
+
+namespace 棠舟 {
+namespace {
+
+using 测试::事故;
+using 测试::写入;
+namespace fs = std::filesystem;
+
+std::vector<字符串> 向量(const 列<字符串>& l) { return std::vector<字符串>(l.begin(), l.end()); }
+
+class 发布工具测试 : public ::testing::Test {
+ protected:
+  void SetUp() override { 测试::隔离本进程(临时.路径()); }
+  字符串 下(const 字符串& 名) const { return 临时.下(名); }
+  测试::临时文件夹 临时;
+};
+
+TEST(去尾, 只去掉结尾的换行) {
+  const std::pair<字符串, 字符串> 例[] = {
+      {"a\n\n", "a"}, {"\n", ""}, {"a\nb", "a\nb"}, {"a\r\n", "a\r"}, {"", ""}, {"\n\n\n", ""}};
+  for (const auto& [入, 出] : 例) EXPECT_BYTES(去尾(入), 出);
+}
+
+TEST(须, 条件不成立时抛出原消息) {
+  EXPECT_BYTES(事故([] { 须(阳, "不会"); }), "<none>");
+  EXPECT_BYTES(事故([] { 须(阴, "原样消息"); }), "原样消息");
+}
+
+TEST(求输出, 成功时去掉结尾换行) {
+  EXPECT_BYTES(求输出("sh", {"-c", "printf 'x\\ny\\n\\n\\n'"}), "x\ny");
+}
+
+TEST(求输出, 失败消息是程序名加错误输出再加标准输出) {
+  EXPECT_BYTES(事故([] { 求输出("sh", {"-c", "printf O; printf E >&2; exit 1"}); }), "sh 失败：EO");
+  EXPECT_BYTES(事故([] { 求输出("sh", {"-c", "kill -9 $$"}); }), "sh 失败：");
+}
+
+TEST(求输出, 无法启动的程序结束整个运行) {
+  const 测试::子进程结果 r = 测试::分叉运行([] { 求输出("没有这个程序", {}); });
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_NE(r.标准错误.find("派生子进程失败： 没有这个程序: "), std::string::npos) << r.标准错误;
+}
+
+TEST(行步骤, 先回显再运行) {
+  EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {}); }), "  → true \n");
+  EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"a b", "c"}); }), "  → true a b c\n");
+}
+
+TEST(行步骤, 失败只报程序名) {
+  字符串 消息;
+  const std::string 出 = 测试::捕获输出(1, [&] { 消息 = 事故([] { 行步骤("sh", {"-c", "exit 3"}); }); });
+  EXPECT_BYTES(出, "  → sh -c exit 3\n");
+  EXPECT_BYTES(消息, "步骤失败：sh");
+  EXPECT_BYTES(事故([] { 行步骤("sh", {"-c", "kill -9 $$"}); }), "步骤失败：sh");
+  std::string 错;
+  const std::string 出二 = 测试::捕获输出(1, [&] {
+    错 = 测试::捕获输出(2, [&] { 消息 = 事故([] { 行步骤("没有这个程序", {"x"}); }); });
+  });
+  EXPECT_BYTES(出二, "  → 没有这个程序 x\n");
+  EXPECT_EQ(错.rfind("派生子进程失败： 没有这个程序: ", 0), 0u) << 错;
+  EXPECT_BYTES(消息, "步骤失败：没有这个程序");
+}
+
+TEST(壳引, 单引号包起并替换单引号) {
+  const std::pair<字符串, 字符串> 例[] = {{"", "''"}, {"abc", "'abc'"}, {"a'b", "'a'\"'\"'b'"}, {"a\nb$x", "'a\nb$x'"}};
+  for (const auto& [入, 出] : 例) EXPECT_BYTES(壳引(入), 出);
+}
+
+TEST(敏感文件, 逐字匹配) {
+  for (const char* 是 : {"a/.ssh/config", ".ssh", "x/.aws", "keys/server.key", "cert.pem", ".env", ".env.example",
+                          ".envrc", ".dev.vars.local", "conf/credentials", "id_ed25519", "a/.gnupg/k", ".codex",
+                          "w/.wrangler/x", "secrets.json", ".npmrc", ".pypirc", ".netrc", "id_rsa"}) {
+    EXPECT_TRUE(敏感文件(是)) << 是;
+  }
+  for (const char* 否 : {"a/.SSH/config", "id_rsa.pub", "credentials.txt", "my.env", "pem", "key",
+                          "docs/keys/readme", "src/a。棠"}) {
+    EXPECT_FALSE(敏感文件(否)) << 否;
+  }
+}
+
+TEST_F(发布工具测试, 建目录与换目录) {
+  const 字符串 深 = 下("a/b/c");
+  建目录(深);
+  建目录(深);
+  EXPECT_TRUE(fs::is_directory(深));
+  写入(下("文件"), "x");
+  EXPECT_BYTES(事故([&] { 建目录(下("文件/子")); }), "无法创建目录：" + 下("文件/子"));
+  const 字符串 原处 = 获取当前路径();
+  EXPECT_BYTES(事故([&] { 换目录(下("没有")); }), "No such file or directory");
+  EXPECT_BYTES(获取当前路径(), 原处);
+}
+
+TEST_F(发布工具测试, 文件存在只认普通文件) {
+  写入(下("f"), "x");
+  fs::create_directory(下("d"));
+  fs::create_symlink(下("f"), 下("链"));
+  fs::create_symlink(下("没有"), 下("断链"));
+  EXPECT_TRUE(文件存在(下("f")));
+  EXPECT_TRUE(文件存在(下("链")));
+  EXPECT_FALSE(文件存在(下("d")));
+  EXPECT_FALSE(文件存在(下("没有")));
+  EXPECT_FALSE(文件存在(下("断链")));
+}
+
+TEST_F(发布工具测试, 复制文件拒绝链接目录和缺失的源且不建目录) {
+  写入(下("f"), "内容");
+  fs::create_directory(下("d"));
+  fs::create_symlink(下("f"), 下("链"));
+  for (const char* 源 : {"d", "链", "没有"}) {
+    EXPECT_BYTES(事故([&] { 复制文件(下(源), 下("目标/x")); }), "拒绝链接或非普通文件：" + 下(源));
+  }
+  EXPECT_FALSE(fs::exists(下("目标")));
+  复制文件(下("f"), 下("目标/一/二/f"));
+  EXPECT_BYTES(测试::读出(下("目标/一/二/f")), "内容");
+  // cp cannot put a file where a folder of the same name stands.
+  fs::create_directories(下("占/f"));
+  EXPECT_BYTES(事故([&] { 复制文件(下("f"), 下("占")); }), "复制失败：" + 下("f"));
+}
+
+TEST_F(发布工具测试, 文件字节数按系统名选择形式) {
+  写入(下("f"), "12345");
+  EXPECT_EQ(文件字节数("Linux", 下("f")), 5);
+  EXPECT_EQ(文件字节数("darwin", 下("f")), 5);
+  const 字符串 消息 = 事故([&] { 文件字节数("Linux", 下("没有")); });
+  EXPECT_EQ(消息.rfind("stat 失败：", 0), 0u) << 消息;
+}
+
+TEST_F(发布工具测试, 相对文件们按Git列出可发布文件) {
+  测试::初始化仓库(下("仓"));
+  写入(下("仓/.gitignore"), "*.log\n");
+  写入(下("仓/子/a。棠"), "a");
+  写入(下("仓/子/b.log"), "b");
+  写入(下("仓/子/深/c"), "c");
+  EXPECT_EQ(向量(相对文件们(下("仓/子"))), (std::vector<字符串>{"a。棠", "深/c"}));
+  fs::create_directory(下("仓/空"));
+  EXPECT_TRUE(相对文件们(下("仓/空")).是罄());
+  fs::create_directory(下("非仓"));
+  const 字符串 消息 = 事故([&] { 相对文件们(下("非仓")); });
+  EXPECT_EQ(消息.rfind("git 失败：", 0), 0u) << 消息;
+}
+
+class 复制包测试 : public 发布工具测试 {
+ protected:
+  void SetUp() override {
+    发布工具测试::SetUp();
+    测试::初始化仓库(下("仓"));
+    测试::写包(下("仓/外"), "外", "o");
+    写入(下("仓/外/源/主。棠"), "主");
+    测试::写包(下("仓/外/内"), "内", "o");
+    写入(下("仓/外/内/.env"), "SECRET=1");
+  }
+  包索引 索引() { return 发现具名包(下("仓"), ""); }
+  包记录 外包() { return 查包(索引(), {"o", "外"}); }
+};
+
+TEST_F(复制包测试, 只复制本包的文件) {
+  复制包(索引(), 外包(), 下("出"));
+  std::vector<std::string> 所得;
+  for (const auto& e : fs::recursive_directory_iterator(下("出"))) {
+    if (e.is_regular_file()) 所得.push_back(fs::relative(e.path(), 下("出")).string());
+  }
+  std::sort(所得.begin(), 所得.end());
+  EXPECT_EQ(所得, (std::vector<std::string>{"外。包。棠", "源/主。棠", "说明.文言.md", "说明.汉语.md"}));
+}
+
+TEST_F(复制包测试, 跳过工作树中已删的已跟踪文件) {
+  ASSERT_EQ(测试::运行程序({"/usr/bin/env", "git", "-C", 下("仓"), "add", "."}).状态, 0);
+  fs::remove(下("仓/外/源/主。棠"));
+  复制包(索引(), 外包(), 下("出"));
+  EXPECT_FALSE(fs::exists(下("出/源")));
+}
+
+TEST_F(复制包测试, 拒绝的情形) {
+  写入(下("仓/外/keys/a.pem"), "k");
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出一")); }), "候选源码含敏感文件，拒绝发布：keys/a.pem");
+  fs::remove_all(下("仓/外/keys"));
+  // Git quotes a name with a tab; the test comes before the nested-package one.
+  写入(下("仓/外/内/a\tb"), "t");
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出二")); }), "源码文件名含需 Git 转义的字符，请先更名");
+  fs::remove(下("仓/外/内/a\tb"));
+  写入(下("仓/.gitignore"), "外。包。棠\n");
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出三")); }), "包声明被 Git 忽略，不能生成发行包");
+  EXPECT_TRUE(fs::exists(下("出三/源/主。棠")));
+}
+
+TEST_F(发布工具测试, 收集发行文件深度优先且拒绝链接) {
+  fs::create_directories(下("材/空/更空"));
+  EXPECT_TRUE(收集发行文件(下("材")).是罄());
+  写入(下("材/甲/乙/丙"), "x");
+  写入(下("材/丁"), "y");
+  auto 所得 = 向量(收集发行文件(下("材")));
+  std::sort(所得.begin(), 所得.end());
+  EXPECT_EQ(所得, (std::vector<字符串>{下("材/丁"), 下("材/甲/乙/丙")}));
+  fs::create_symlink(下("材/丁"), 下("材/甲/链"));
+  EXPECT_BYTES(事故([&] { 收集发行文件(下("材")); }), "材料中不能有符号链接：" + 下("材/甲/链"));
+}
+
+void 造文件(const std::string& 路径, std::uintmax_t 大小) {
+  写入(路径, "");
+  fs::resize_file(路径, 大小);
+}
+
+TEST_F(发布工具测试, 发行限制的边界都通过再多一点都失败) {
+  造文件(下("大/a"), 16777216);
+  确认发行限制("Linux", 下("大"));
+  造文件(下("大/a"), 16777217);
+  EXPECT_BYTES(事故([&] { 确认发行限制("Linux", 下("大")); }), "文件超过 16 MiB：" + 下("大/a"));
+  for (const char* 名 : {"a", "b", "c", "d"}) 造文件(下("总/") + 名, 16777216);
+  确认发行限制("Linux", 下("总"));
+  造文件(下("总/e"), 1);
+  EXPECT_BYTES(事故([&] { 确认发行限制("Linux", 下("总")); }), "发行材料展开后超过 64 MiB");
+}
+
+TEST_F(发布工具测试, 文件数先于大小检查) {
+  for (int i = 0; i < 2048; ++i) 写入(下("多/") + std::to_string(i), "");
+  确认发行限制("Linux", 下("多"));
+  造文件(下("多/大"), 16777217);
+  EXPECT_BYTES(事故([&] { 确认发行限制("Linux", 下("多")); }), "发行材料超过 2048 个文件");
+}
+
+}  // namespace
+}  // namespace 棠舟

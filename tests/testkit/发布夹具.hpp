@@ -1,0 +1,125 @@
+// Fixtures of the publisher's tests: package files, Git work trees and a fake
+// toolchain made of small shell scripts, all inside a test's temporary folder.
+// Git and the other programs run without the user's configuration.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testkit.hpp"
+
+namespace 测试 {
+
+inline void 写入(const std::string& 路径, const std::string& 内容) {
+  std::filesystem::create_directories(std::filesystem::path(路径).parent_path());
+  std::ofstream(路径, std::ios::binary) << 内容;
+}
+
+inline std::string 读出(const std::string& 路径) {
+  std::ifstream 入(路径, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(入), {});
+}
+
+inline void 设为可执行(const std::string& 路径) { chmod(路径.c_str(), 0755); }
+
+// The variables that keep git, curl and the rest away from the user's files.
+inline std::map<std::string, std::string> 隔离环境(const std::string& 家) {
+  return {{"HOME", 家},           {"XDG_CONFIG_HOME", 家 + "/.config"},
+          {"GIT_CONFIG_NOSYSTEM", "1"}, {"GIT_CONFIG_GLOBAL", "/dev/null"},
+          {"http_proxy", ""},     {"https_proxy", ""},
+          {"HTTP_PROXY", ""},     {"HTTPS_PROXY", ""},
+          {"ALL_PROXY", ""},      {"all_proxy", ""},
+          {"NO_PROXY", "127.0.0.1"}, {"no_proxy", "127.0.0.1"},
+          {"LC_ALL", "C.UTF-8"}};
+}
+
+// The same, set in this process (for in-process tests whose programs
+// inherit the environment).
+inline void 隔离本进程(const std::string& 家) {
+  for (const auto& [名, 值] : 隔离环境(家)) setenv(名.c_str(), 值.c_str(), 1);
+}
+
+inline void 初始化仓库(const std::string& 目录) {
+  std::filesystem::create_directories(目录);
+  const 子进程结果 r = 运行程序({"/usr/bin/env", "git", "init", "-q", 目录});
+  if (r.状态 != 0) throw std::runtime_error("git init: " + r.标准错误);
+}
+
+// A valid package file with its two description files, in 目录.
+inline std::string 写包(const std::string& 目录, const std::string& 名, const std::string& 所有者,
+                       const std::string& 版本 = "0.1.0", const std::string& 程序 = "",
+                       const std::string& 依赖 = "", const std::string& 简介 = "示例包") {
+  const std::string 类型 = 程序.empty()
+                             ? "「典」【「种类」者『库』也】"
+                             : "「典」【「种类」者『可执行文件』也，「入口」者『主』也，「文件名」者『" + 程序 + "』也】";
+  std::string 文本 = "「名称」者『" + 名 + "』也。\n「所有者」者『" + 所有者 + "』也。\n「版本」者『" + 版本 +
+                   "』也。\n「简介」者『" + 简介 +
+                   "』也。\n「说明」者「典」【「汉语」者『说明.汉语.md』也，「文言」者『说明.文言.md』也】也。\n「类型」者" +
+                   类型 + "也。\n";
+  if (!依赖.empty()) 文本 += "「依赖」者「列」【『" + 依赖 + "』】也。\n";
+  const std::string 路径 = 目录 + "/" + 名 + "。包。棠";
+  写入(路径, 文本);
+  写入(目录 + "/说明.汉语.md", "汉语说明 &lt;\n");
+  写入(目录 + "/说明.文言.md", "文言说明\n");
+  return 路径;
+}
+
+// A toolchain folder in 目录 (a Git work tree of its own). The scripts look at
+// FAKE_TOOLCHAIN_FAIL: "build" fails the package build, "api" the site
+// generator, "api-nopage" makes it write no index page, "browser" fails the
+// source browser. Without 文档工具 the two documentation programs are missing,
+// and the build tool makes them when asked.
+inline void 写假工具链(const std::string& 目录, bool 文档工具 = true) {
+  const std::string 站点 =
+      "#!/bin/sh\n"
+      "case \"$FAKE_TOOLCHAIN_FAIL\" in *api-nopage*) mkdir -p \"$3\"; exit 0;; *api*) exit 2;; esac\n"
+      "[ \"$1\" = 构建包 ] && [ -f \"$2\" ] || exit 9\n"
+      "mkdir -p \"$3/sub\" && printf '<html><body>接口</body></html>' > \"$3/index.html\"\n"
+      "printf '<body></body>' > \"$3/sub/x.html\"\n";
+  const std::string 浏览 =
+      "#!/bin/sh\n"
+      "case \"$FAKE_TOOLCHAIN_FAIL\" in *browser*) exit 3;; esac\n"
+      "[ \"$1\" = 构建源码 ] && [ -d \"$2\" ] || exit 9\n"
+      "mkdir -p \"$3\" && printf '<html><body>源码</body></html>' > \"$3/index.html\"\n"
+      "printf '<body></body><body></body>' > \"$3/two.html\"; printf 'x' > \"$3/a.htm\"\n";
+  std::string 构建 =
+      "#!/bin/sh\n"
+      "cmd=$1; name=$2; shift 2; out=\n"
+      "while [ $# -gt 0 ]; do [ \"$1\" = --输出 ] && out=$2; shift; done\n"
+      "case \"$name\" in\n"
+      "  文档网站生成器) cp \"$(dirname \"$0\")/.站点\" \"$out\"; chmod +x \"$out\"; exit 0;;\n"
+      "  源码树浏览器) cp \"$(dirname \"$0\")/.浏览\" \"$out\"; chmod +x \"$out\"; exit 0;;\n"
+      "esac\n"
+      "case \"$FAKE_TOOLCHAIN_FAIL\" in *build*) exit 4;; esac\n"
+      "[ -f tz4_bs ] && [ -d 软件 ] && [ -f LICENSE ] || exit 8\n"
+      "if [ \"$cmd\" = 构建 ]; then printf '#!/bin/sh\\necho run\\n' > \"$out\"; chmod +x \"$out\"; fi\n";
+  写入(目录 + "/tz棠构", 构建);
+  写入(目录 + "/tz4_bs", "#!/bin/sh\nexit 0\n");
+  写入(目录 + "/.站点", 站点);
+  写入(目录 + "/.浏览", 浏览);
+  for (const char* 名 : {"/tz棠构", "/tz4_bs"}) 设为可执行(目录 + 名);
+  if (文档工具) {
+    写入(目录 + "/tz文档网站生成器", 站点);
+    写入(目录 + "/tz源码树浏览器", 浏览);
+    设为可执行(目录 + "/tz文档网站生成器");
+    设为可执行(目录 + "/tz源码树浏览器");
+  }
+  写入(目录 + "/LICENSE", "许可\n");
+  写入(目录 + "/运行时支持库/核心.c", "int x;\n");
+  写入(目录 + "/运行时支持库/lib.a", "archive");
+  写入(目录 + "/运行时支持库/sub/ignored.a", "archive");
+  写入(目录 + "/.gitignore", "*.a\n");
+  for (const char* 资源 :
+       {"网站/共用/主题.css", "网站/共用/界面.js", "工具/文档网站生成器/界面.css", "工具/源码树浏览器/资源/界面.css"}) {
+    写入(目录 + "/" + 资源, "/* 资源 */\n");
+  }
+  初始化仓库(目录);
+}
+
+}  // namespace 测试
