@@ -4,9 +4,11 @@
 #include <ctime>
 #include <optional>
 
+#include "包配置/配置解析.hpp"
 #include "拓展库/文本解析组合子/基础组合子.hpp"
 #include "拓展库/癸象工具/癸象递归下降解析.hpp"
 #include "拓展库/顺序标识符/顺序标识符.hpp"
+#include "构建基础/包上下文.hpp"
 #include "标准库/控制/异步.hpp"
 #include "标准库/数据结构/特殊字符.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -58,6 +60,10 @@ void 初始化全部模块() {
   初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
   初始化表达式解析();  // the parser's mark groups, after every built-in operator and 默认操作符
   初始化抽象语法分析();  // the top-level analysis stores its entry, after the parser
+
+  // 构建基础 and 包配置
+  初始化包上下文();  // the context cells, then the front end's two import cells filled
+  初始化配置解析();  // the reader's cell for the top-level analysis, after it
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
+#include <signal.h>
 #include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,9 +52,15 @@ std::string 码点(const std::string& 文字) {
                   const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
   int 入[2], 出[2], 错[2];
   if (pipe(入) || pipe(出) || pipe(错)) throw std::runtime_error("pipe");
+  // A child that ends without reading its input must not kill the test with
+  // SIGPIPE; the child itself gets the default action back.
+  struct sigaction 忽略 {}, 原来 {};
+  忽略.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &忽略, &原来);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
     dup2(入[0], 0);
     dup2(出[1], 1);
     dup2(错[1], 2);
@@ -111,6 +118,7 @@ std::string 码点(const std::string& 文字) {
   close(错[0]);
   int 状态 = 0;
   waitpid(pid, &状态, 0);
+  sigaction(SIGPIPE, &原来, nullptr);
   if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
   if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
   return 结果;

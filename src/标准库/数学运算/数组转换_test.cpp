@@ -46,6 +46,23 @@ TEST(数组转换, 对子往返) {
   EXPECT_EQ((数组转对子<整数, 字符串>(a)), (std::pair<整数, 字符串>(7, "七")));
 }
 
+// Whole texts pass through these conversions as character lists: both ways
+// on a 256 KiB stack, with no recursion on the length.
+TEST(数组转换, 长列在小栈上往返) {
+  constexpr 整数 n = 1'000'000;
+  bool 完成 = false;
+  测试::在小栈上运行(256 * 1024, [&] {
+    const 列<整数> 数 = 打表(n, [](整数 i) { return i; });
+    数组 a = 多态列转数组(数);
+    EXPECT_EQ(读混合数组引用<整数>(a, 1), n);
+    EXPECT_EQ(读数组引用(读混合数组引用<数组引用类<整数>>(a, 0), n - 1), n - 1);
+    EXPECT_EQ(数组转多态列<整数>(a), 数);
+    EXPECT_EQ(求和(数), n * (n - 1) / 2);
+    完成 = true;
+  });
+  EXPECT_TRUE(完成);
+}
+
 TEST(具体列, 求和) {
   EXPECT_EQ(求和(列<整数>()), 0);
   EXPECT_EQ(求和(列<整数>{1, 2, 3}), 6);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "标准库/数据结构/整数操作.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
 #include "运行时支持库/原生/通用值.hpp"
@@ -275,14 +276,15 @@ template <class T>
   return n;
 }
 
-// 取 n l: a negative n never reaches 0, so the whole list is copied.
+// 取 n l: a negative n never reaches 0, so the whole list is copied. The count
+// steps down with wrap-around, so even the smallest 整数 is a plain negative count.
 template <class T>
 列<T> 取(整数 n, const 列<T>& l) {
   列构造器<T> b;
   for (const T& x : l) {
     if (n == 0) break;
     b.加(x);
-    --n;
+    n = 整数操作_减(n, 1);
   }
   return b.完成();
 }
@@ -291,7 +293,7 @@ template <class T>
 template <class T>
 列<T> 放(整数 n, const 列<T>& l) {
   auto i = l.begin();
-  for (; n != 0; --n, ++i) {
+  for (; n != 0; n = 整数操作_减(n, 1), ++i) {
     if (i == l.end()) 发生事故("索引异常");
   }
   return i.余下();
@@ -337,7 +339,7 @@ auto 打表(整数 n, F&& f) {
 template <class T>
 const T& 第N个(整数 n, const 列<T>& l) {
   auto i = l.begin();
-  for (; n != 0; --n, ++i) {
+  for (; n != 0; n = 整数操作_减(n, 1), ++i) {
     if (i == l.end()) 发生事故("索引异常");
   }
   if (i == l.end()) 发生事故("索引异常");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,11 @@ TEST(多态列, 滤与滤debug) {
   std::string 输出 = 测试::捕获输出(1, [&] { EXPECT_EQ(滤(奇, 一二三), (列<整数>{1, 3})); });
   EXPECT_EQ(经过, (记录{"p 1", "p 2", "p 3"}));
   EXPECT_BYTES(输出, "");
+  // Every kept element gets a new cell, also a kept run at the end of the list.
+  const 列<整数> 全留 = 滤([](整数) { return 阳; }, 一二三);
+  EXPECT_EQ(全留, 一二三);
+  EXPECT_FALSE(全留.同一(一二三));
+  EXPECT_FALSE(全留.尾().尾().同一(一二三.尾().尾()));
   // The line comes after every call of p, and the list itself is not printed.
   输出 = 测试::捕获输出(1, [&] {
     auto 打印的p = [](整数 x) {
@@ -151,7 +157,8 @@ TEST(多态列, 取) {
     整数 n;
     列<整数> 结果;
   };
-  const 情形 各情形[] = {{0, {}}, {2, {1, 2}}, {3, {1, 2, 3}}, {5, {1, 2, 3}}, {-1, {1, 2, 3}}};
+  const 情形 各情形[] = {{0, {}}, {2, {1, 2}}, {3, {1, 2, 3}}, {5, {1, 2, 3}}, {-1, {1, 2, 3}},
+                           {INT64_MIN, {1, 2, 3}}};
   for (const 情形& c : 各情形) {
     列<整数> 结果 = 取(c.n, 一二三);
     EXPECT_EQ(结果, c.结果) << c.n;
@@ -175,11 +182,13 @@ TEST(多态列, 放与结尾放与第N个的索引异常) {
       {"放 -1", [] { 放(-1, 一二三); }},
       {"放 1 罄", [] { 放(1, 列<整数>()); }},
       {"放 -1 罄", [] { 放(-1, 列<整数>()); }},
+      {"放 最小整数", [] { 放(INT64_MIN, 一二三); }},
       {"结尾放 4", [] { 结尾放(4, 一二三); }},
       {"结尾放 -1", [] { 结尾放(-1, 一二三); }},
       {"第N个 1 [8]", [] { 第N个(1, 列<整数>{8}); }},
       {"第N个 -1 [8]", [] { 第N个(-1, 列<整数>{8}); }},
       {"第N个 0 罄", [] { 第N个(0, 列<整数>()); }},
+      {"第N个 最小整数", [] { 第N个(INT64_MIN, 一二三); }},
   };
   for (const auto& [名, 体] : 越界) EXPECT_BYTES(事故消息(体), "索引异常") << 名;
 }

@@ -57,8 +57,12 @@ TEST(抽象语法分析, 语句转为文件定义) {
   // File operations need a package context, which nothing here enables.
   EXPECT_BYTES(测试::事故([] { 分析("寻「甲」之「乙」之书。"); }), "缺少包上下文，请使用 tz棠构 构建 包名");
   // A statement that does not parse ends the analysis.
-  const 字符串 坏 = 测试::事故([] { 分析("「甲」「乙」。「丙」者「丁」也。"); });
-  EXPECT_EQ(坏.rfind("无法解析，可能的理解：\n", 0), 0u) << 坏;
+  // No later statement is parsed: the constructor declaration after it would
+  // draw a counter value.
+  const 整数 失败前 = 下个序数();
+  EXPECT_BYTES(测试::事故([] { 分析("「甲」「乙」。「点」立「整数」也。"); }),
+               "无法解析，可能的理解：\n\n输入是：[「 甲 」；「 乙 」]");
+  EXPECT_EQ(下个序数(), 失败前 + 1);
 }
 
 TEST(抽象语法分析, 文件操作的近似定义) {

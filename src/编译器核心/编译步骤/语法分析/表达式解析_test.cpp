@@ -300,13 +300,19 @@ TEST(解析, 一条语句恰有一个理解) {
   // The entry points stored at start-up reach the same parser.
   EXPECT_EQ(读引用(解表达式引用())(词("「甲」之「乙」")), 解表达式(词("「甲」之「乙」")));
   EXPECT_EQ(读引用(解表达式默认操作符引用())("f")(词("「甲」之「乙」")), 进行解析("f", 词("「甲」之「乙」")));
+  // The expected trees come from the operators' own elaborations, so the
+  // grouping is checked and not only the marks. 之 binds tighter than 于.
+  const auto 阐 = [](const 操作符& 符, const 列<表达式>& 参数) { return 获取阐述(符)("", 参数).内容(); };
+  const 表达式 甲之乙 = 阐(结构投影符(), {自由变量("甲"), 自由变量("乙")});
   // Marks stay in source order whichever way the operators grouped.
   EXPECT_BYTES(解析表示("「甲」之「乙」于「丙」"),
-               表达式表示(进行解析("", 词("「甲」之「乙」于「丙」"))) + " ‖ 9:甲 4:之 9:乙 4:于 9:丙");
+               表达式表示(阐(函数调用操作符(), {甲之乙, 自由变量("丙")})) + " ‖ 9:甲 4:之 9:乙 4:于 9:丙");
   EXPECT_BYTES(解析表示("若「c」则「a」否则『b』"),
-               表达式表示(解表达式(词("若「c」则「a」否则『b』"))) + " ‖ 3:若 9:c 3:则 9:a 3:否则 11:b");
+               表达式表示(阐(爻分支符(), {自由变量("c"), 自由变量("a"), 式节点(字符串节点("b"), 罄)})) +
+                   " ‖ 3:若 9:c 3:则 9:a 3:否则 11:b");
   EXPECT_BYTES(解析表示("虑「x」者「v」而「x」"),
-               表达式表示(解表达式(词("虑「x」者「v」而「x」"))) + " ‖ 3:虑 8:x 3:者 9:v 3:而 9:x");
+               表达式表示(阐(内联虑操作符(), {自由变量("x"), 自由变量("v"), 自由变量("x")})) +
+                   " ‖ 3:虑 8:x 3:者 9:v 3:而 9:x");
 }
 
 TEST(解析, 无解与多解的诊断) {
@@ -334,9 +340,10 @@ TEST(解析, 无解与多解的诊断) {
                          整数表示(获取标号(括号表达式操作符())) + ").0)：（|··EOF\n");
   EXPECT_BYTES(测试::事故([&] { 单一步骤("", 罄, 罄, 记下); }), "输入不可为空105");
   // An elaboration's error ends the parse with the stack and the operator.
-  const 字符串 错 = 测试::事故([] { 解表达式(词("「甲」之『乙』")); });
-  EXPECT_NE(错.find("\n当前栈是：（已反转）式：「 甲 」|"), 字符串::npos) << 错;
-  EXPECT_NE(错.find("\n操作符是：〇之〇(〇之〇)(1)"), 字符串::npos) << 错;
+  EXPECT_BYTES(测试::事故([] { 解表达式(词("「甲」之『乙』")); }),
+               "内65：之的参数必须是自由变量，却得到了『乙』[]"
+               "\n当前栈是：（已反转）式：「 甲 」|··操作符(〇之〇(〇之〇)(1).1)：之|··式：『乙』[]|"
+               "\n操作符是：〇之〇(〇之〇)(1)");
 }
 
 }  // namespace

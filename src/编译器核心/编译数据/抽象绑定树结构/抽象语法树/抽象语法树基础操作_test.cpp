@@ -145,6 +145,16 @@ TEST(解构替换, 非重复名改名内层同名绑定并拒绝同名自由变�
   const 整数 再前 = 下个序数(元);
   EXPECT_BYTES(事故([] { 解构替换绑定名非重复(1, "x", 元组({绑("x", 变(1)), 自("x")})); }), "名称重复");
   EXPECT_EQ(下个序数(元), 再前 + 2);
+
+  // A binder is renamed before its body is walked: the outer one of two
+  // nested binders draws first, and a clash inside a binder comes after its
+  // draw.
+  const 整数 三前 = 下个序数(元);
+  EXPECT_TRUE(同树(解构替换绑定名非重复(1, "x", 绑("x", 绑("x", 变(3)))),
+                   绑(编号名("x", 三前 + 1), 绑(编号名("x", 三前 + 2), 自("x")))));
+  const 整数 四前 = 下个序数(元);
+  EXPECT_BYTES(事故([] { 解构替换绑定名非重复(1, "x", 绑("x", 自("x"))); }), "名称重复");
+  EXPECT_EQ(下个序数(元), 四前 + 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -358,6 +368,15 @@ TEST(解构抽象, 带名操作条件的顺序与重试) {
                                       "体 " + x1 + 号(前 + 3) + ".「 " + x1 + " 」"}));
   EXPECT_TRUE(同树(结果, 绑(x1, 元组({绑(x1 + 号(前 + 3), 变(2))}))));
 
+  // The avoided names are looked at once: a fresh name that is itself in the
+  // list is kept, and no second number is drawn.
+  前 = 下个序数(元);
+  const 字符串 避开后 = 编号名("x", 前 + 1);
+  EXPECT_TRUE(同树(抽象表达式带名操作条件({"x", 避开后}, 绑("x", 变(1)),
+                                          [](const 字符串&) { return [](const 表达式& b) { return b; }; }),
+                   绑(避开后, 变(1))));
+  EXPECT_EQ(下个序数(元), 前 + 2);
+
   // "名称重复" from the operation: everything once more under a fresh name.
   日志.clear();
   前 = 下个序数(元);
@@ -456,6 +475,10 @@ TEST(查询, 自由变量与模式新变量) {
   EXPECT_FALSE(自由变量在式出现("x", 枝));
   EXPECT_TRUE(自由变量不在式出现("x", 枝));
   EXPECT_EQ(自由变量在式出现次数("x", 枝), 1);  // … but the count sees the leaf
+  // Every occurrence goes, the others keep their order and repetitions.
+  const 表达式 多次 = 分支(叶节点(模式匹配新变量("x")), 元组({自("x"), 自("y"), 自("x"), 自("y")}));
+  EXPECT_EQ(读取式自由变量(多次), (名单{"y", "y"}));
+  EXPECT_EQ(自由变量在式出现次数("x", 多次), 2);
   // … nor outside it, and a three-child branch has no rule.
   EXPECT_EQ(读取式自由变量(元组({自("x"), 枝, 自("x")})), (名单{"x", "y", "x"}));
   const 表达式 三子 = 式节点(模式匹配分支, {叶节点(模式匹配新变量("x")), 元组({自("x"), 自("y")}), 自("z")});

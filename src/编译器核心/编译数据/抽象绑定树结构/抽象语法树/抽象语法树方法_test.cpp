@@ -174,6 +174,12 @@ TEST(函数类型, 内建常量的类型) {
   for (const auto& [c, 文字] : 表) EXPECT_BYTES(表达式表示(内建物类型(c)), 文字);
   EXPECT_BYTES(表达式表示(动态分类值类型()), "内建：《《内建类型：动态分类值》》[]");
   EXPECT_TRUE(同树(内建物类型(内建有元), 有类型()));
+
+  // The type constants share the meta-type value, and the basic types are
+  // built once and shared by every type made of them.
+  for (内建常量 c : {内建类型字符串, 内建类型爻, 内建类型元类型}) EXPECT_TRUE(内建物类型(c).同一(内建元类型式()));
+  const 表达式 减 = 内建物类型(内建函数整数减);
+  for (const 表达式& 子 : 减.子节点()) EXPECT_TRUE(子.同一(整数类型()));
 }
 
 // ---------------------------------------------------------------------------
@@ -242,6 +248,14 @@ TEST(改写, 模式匹配新变量转自由变量) {
   // Reopened under its own name, a pattern variable of that name ends up bound.
   EXPECT_TRUE(同树(模式匹配新变量转自由变量(绑("x", 元组({叶节点(模式匹配新变量("x")), 变(1), 叶节点(模式匹配新变量("y"))}))),
                    绑("x", 元组({变(1), 变(1), 自("y")}))));
+  // When the body already has a free x, the opening clashes and the binder is
+  // reopened under x followed by a fresh number: the pattern variable x then
+  // stays free.
+  const 整数 前 = 下个序数(元);
+  const 字符串 x1 = 编号名("x", 前 + 1);
+  EXPECT_TRUE(同树(模式匹配新变量转自由变量(绑("x", 元组({自("x"), 变(1), 叶节点(模式匹配新变量("x"))}))),
+                   绑(x1, 元组({自("x"), 变(1), 自("x")}))));
+  EXPECT_EQ(下个序数(元), 前 + 2);
 }
 
 TEST(改写, 式文件引用替换) {
