@@ -122,8 +122,9 @@ const 字符串& 获取符名(const 操作符& 符) { return 符.符名(); }
 
 或可有<操作符数据结构_组件> 获取随后的绑定信息(const 操作符& 符, 整数 组序数) {
   const auto& 组 = 符.组();
-  if (!(组序数 + 2 < 长度(组))) return 可无;
-  const 列<操作符数据结构_组件> 其后 = 放(组序数 + 1, 组);
+  // Index sums wrap like every 整数 sum; a huge index then fails in 放.
+  if (!(整数操作_加(组序数, 2) < 长度(组))) return 可无;
+  const 列<操作符数据结构_组件> 其后 = 放(整数操作_加(组序数, 1), 组);
   const auto& 第一 = 其后.头();
   const auto& 第二 = 其后.尾().头();
   if (第一.种类() == 组件种类::绑定组件 && 组件是字符串组件(第二)) return 可有(第二);

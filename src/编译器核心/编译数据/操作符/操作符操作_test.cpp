@@ -1,6 +1,7 @@
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,12 @@ TEST(操作符操作, 绑定之后的关键词) {
     if (期望) {
       EXPECT_EQ(结果.内容(), 字符串组件(期望)) << 符名;
     }
+  }
+  // The index sums wrap as 整数 sums do, so a huge index is refused by the
+  // list access instead of reading past the end.
+  const 操作符 虑 = 按式造符("虑□者〇而〇", 1);
+  for (const 整数 序数 : {std::numeric_limits<整数>::max(), std::numeric_limits<整数>::max() - 1}) {
+    EXPECT_BYTES(事故([&] { 获取随后的绑定信息(虑, 序数); }), "索引异常") << 序数;
   }
 }
 
