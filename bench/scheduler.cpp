@@ -8,6 +8,7 @@
 
 #include "启动.hpp"
 #include "标准库/控制/异步.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -43,9 +44,4 @@ BENCHMARK(派生并等待)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  启动::初始化全部模块();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

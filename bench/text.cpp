@@ -13,6 +13,7 @@
 #include "启动.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/网络/超文本传输协议.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -37,17 +38,6 @@ const 字符串& 文本() {
   return t;
 }
 
-double 每次秒数(const std::chrono::steady_clock::duration& d, benchmark::IterationCount n) {
-  return std::chrono::duration<double>(d).count() / static_cast<double>(n);
-}
-
-字符串 逐字节复制(const 字符串& t) {
-  字符串 出;
-  出.reserve(t.size());
-  for (char c : t) 出.push_back(c);
-  return 出;
-}
-
 std::size_t 逐字节计数(const 字符串& t) {
   std::size_t n = 0;
   for (char c : t) n += c == '\n';
@@ -57,17 +47,11 @@ std::size_t 逐字节计数(const 字符串& t) {
 // A baseline's time per run: the best of ten runs.
 template <class F>
 double 最好秒数(F&& f) {
-  double 最好 = 1e9;
-  for (int k = 0; k < 10; ++k) {
-    const auto 始 = std::chrono::steady_clock::now();
-    f(文本());
-    最好 = std::min(最好, 每次秒数(std::chrono::steady_clock::now() - 始, 1));
-  }
-  return 最好;
+  return 基准::最好秒数(10, [&] { f(文本()); });
 }
 
 void 复制一次(const 字符串& t) {
-  字符串 出 = 逐字节复制(t);
+  字符串 出 = 基准::逐字节复制(t);
   benchmark::DoNotOptimize(出.data());
 }
 void 计数一次(const 字符串& t) {
@@ -89,16 +73,9 @@ void 计时(benchmark::State& state, F&& f) {
   const 字符串& t = 文本();
   计数基线();
   复制基线();
-  std::chrono::steady_clock::duration 合计{};
-  for (auto _ : state) {
-    const auto 始 = std::chrono::steady_clock::now();
-    f(t);
-    合计 += std::chrono::steady_clock::now() - 始;
-  }
-  const double 秒 = 每次秒数(合计, state.iterations());
+  const double 秒 = 基准::每轮秒数(state, t, f);
   state.counters["倍数_计数"] = 秒 / 计数基线();
   state.counters["倍数_复制"] = 秒 / 复制基线();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.size()));
 }
 
 void 基线_逐字节计数(benchmark::State& state) { 计时(state, 计数一次); }
@@ -133,10 +110,4 @@ BENCHMARK(通字符往返)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  启动::初始化全部模块();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

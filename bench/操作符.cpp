@@ -14,6 +14,7 @@
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "启动.hpp"
 #include "标准库/数据结构/字符串术.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -77,10 +78,4 @@ BENCHMARK(阐述_于);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  启动::初始化全部模块();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

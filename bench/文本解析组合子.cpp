@@ -13,6 +13,7 @@
 #include "拓展库/文本解析组合子/总集.hpp"
 #include "拓展库/癸象工具/癸象解析.hpp"
 #include "拓展库/癸象工具/癸象递归下降解析.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -33,37 +34,18 @@ const 字符串& 文本() {
   return t;
 }
 
-double 每次秒数(const std::chrono::steady_clock::duration& d, benchmark::IterationCount n) {
-  return std::chrono::duration<double>(d).count() / static_cast<double>(n);
-}
-
 // The shift-reduce reader's time per run, measured once (best of several runs).
 double 基线秒数() {
-  static const double 秒 = [] {
-    double 最好 = 1e9;
-    for (int k = 0; k < 5; ++k) {
-      const auto 始 = std::chrono::steady_clock::now();
-      癸象 v = 癸象解析(文本());
-      benchmark::DoNotOptimize(&v);
-      最好 = std::min(最好, 每次秒数(std::chrono::steady_clock::now() - 始, 1));
-    }
-    return 最好;
-  }();
+  static const double 秒 = 基准::最好秒数(5, [] {
+    癸象 v = 癸象解析(文本());
+    benchmark::DoNotOptimize(&v);
+  });
   return 秒;
 }
 
 template <class F>
 void 计时(benchmark::State& state, F&& f) {
-  const 字符串& t = 文本();
-  基线秒数();
-  std::chrono::steady_clock::duration 合计{};
-  for (auto _ : state) {
-    const auto 始 = std::chrono::steady_clock::now();
-    f(t);
-    合计 += std::chrono::steady_clock::now() - 始;
-  }
-  state.counters["倍数"] = 每次秒数(合计, state.iterations()) / 基线秒数();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.size()));
+  基准::按基线计时(state, 文本(), 基线秒数, f);
 }
 
 void 基线_癸象解析_1MiB(benchmark::State& state) {
@@ -97,10 +79,4 @@ BENCHMARK(零或多个任意字符_1MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  棠舟::启动::初始化全部模块();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

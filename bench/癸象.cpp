@@ -12,6 +12,7 @@
 #include "拓展库/癸象工具/癸象解析.hpp"
 #include "拓展库/网页客户端/核心.hpp"
 #include "启动.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -37,49 +38,23 @@ const 癸象& 值() {
   return v;
 }
 
-double 每次秒数(const std::chrono::steady_clock::duration& d, benchmark::IterationCount n) {
-  return std::chrono::duration<double>(d).count() / static_cast<double>(n);
-}
-
-字符串 逐字节复制(const 字符串& t) {
-  字符串 出;
-  出.reserve(t.size());
-  for (char c : t) 出.push_back(c);
-  return 出;
-}
-
 // The baseline's time per run, measured once (best of several runs).
 double 基线秒数() {
-  static const double 秒 = [] {
-    double 最好 = 1e9;
-    for (int k = 0; k < 10; ++k) {
-      const auto 始 = std::chrono::steady_clock::now();
-      字符串 出 = 逐字节复制(文本());
-      benchmark::DoNotOptimize(出.data());
-      最好 = std::min(最好, 每次秒数(std::chrono::steady_clock::now() - 始, 1));
-    }
-    return 最好;
-  }();
+  static const double 秒 = 基准::最好秒数(10, [] {
+    字符串 出 = 基准::逐字节复制(文本());
+    benchmark::DoNotOptimize(出.data());
+  });
   return 秒;
 }
 
 template <class F>
 void 计时(benchmark::State& state, F&& f) {
-  const 字符串& t = 文本();
-  基线秒数();
-  std::chrono::steady_clock::duration 合计{};
-  for (auto _ : state) {
-    const auto 始 = std::chrono::steady_clock::now();
-    f(t);
-    合计 += std::chrono::steady_clock::now() - 始;
-  }
-  state.counters["倍数"] = 每次秒数(合计, state.iterations()) / 基线秒数();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.size()));
+  基准::按基线计时(state, 文本(), 基线秒数, f);
 }
 
 void 基线_逐字节复制(benchmark::State& state) {
   计时(state, [](const 字符串& t) {
-    字符串 出 = 逐字节复制(t);
+    字符串 出 = 基准::逐字节复制(t);
     benchmark::DoNotOptimize(出.data());
   });
 }
@@ -112,10 +87,4 @@ BENCHMARK(转义网页文字_8MiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  棠舟::启动::初始化全部模块();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

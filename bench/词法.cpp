@@ -10,6 +10,7 @@
 #include "标准库/数据结构/字符串术.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 #include "运行时支持库/原生/字符串.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -65,10 +66,4 @@ BENCHMARK(基线_串转通字符)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  启动::初始化全部模块();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }

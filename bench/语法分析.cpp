@@ -8,6 +8,7 @@
 #include "启动.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
+#include "测量.hpp"
 
 using namespace 棠舟;
 
@@ -49,10 +50,4 @@ BENCHMARK(基线_词法解析顶层)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  启动::初始化全部模块();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return 棠舟::基准::运行全部基准(argc, argv); }
