@@ -8,6 +8,7 @@
 
 #include "testkit.hpp"
 #include "标准库/数据结构/字符串术.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -29,15 +30,7 @@ namespace {
   return 构造操作符(组.完成(), 级, [](const 字符串&, const 列<表达式>&) -> 或可有<表达式> { return 可无; }, 符名);
 }
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 const 操作符& 若() {
   static const 操作符 符 = 按式造符("若〇则〇否则〇", 31);

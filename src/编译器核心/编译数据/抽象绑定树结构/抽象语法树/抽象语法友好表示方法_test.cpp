@@ -10,6 +10,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -29,15 +30,7 @@ namespace {
 }
 std::string 空格(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(抽象语法友好表示, 换行与缩进长度) {
   EXPECT_BYTES(换行(-3), "\n");

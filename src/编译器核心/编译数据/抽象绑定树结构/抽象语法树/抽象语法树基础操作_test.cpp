@@ -12,6 +12,7 @@
 #include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "标准库/数学运算/具体列.hpp"
 #include "标准库/语言核心/引用.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -39,16 +40,7 @@ std::string 编号名(const char* 前缀, 整数 i) {
   return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际) << "\n期望：" << 表达式表示(期望);
 }
 
-// The message the body raises; a body that returns is a failure.
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 template <class T>
 struct 暂设 {

@@ -8,6 +8,7 @@
 
 #include "testkit.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -34,15 +35,7 @@ std::string 编号名(const char* 前缀, 整数 i) {
   return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际) << "\n期望：" << 表达式表示(期望);
 }
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 // ---------------------------------------------------------------------------
 // Calls.

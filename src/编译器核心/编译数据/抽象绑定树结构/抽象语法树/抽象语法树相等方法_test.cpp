@@ -6,19 +6,12 @@
 
 #include "testkit.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(抽象语法树相等方法, 参式相等只认三个无字段形式) {
   const 参数形式 形式[] = {隐式, 显式, 合并式, 多参数形(2), 尾多参数形(2)};

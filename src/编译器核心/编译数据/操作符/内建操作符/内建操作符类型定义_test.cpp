@@ -8,6 +8,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -27,15 +28,7 @@ namespace {
   return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际.内容()) << "\n期望：" << 表达式表示(期望);
 }
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(内建操作符类型定义, 记录与标号) {
   struct 例 {

@@ -9,19 +9,12 @@
 #include "拓展库/癸象工具/癸象解析.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 表达式 自(const 字符串& 名) { return 自由变量(名); }
 表达式 节(节点名称 k, 列<表达式> 子) { return 式节点(std::move(k), std::move(子)); }

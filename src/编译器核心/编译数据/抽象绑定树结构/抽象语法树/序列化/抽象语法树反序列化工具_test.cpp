@@ -9,19 +9,12 @@
 #include "拓展库/癸象工具/癸象解析.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/抽象语法树序列化工具.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(抽象语法树反序列化工具, 读回写出的形式) {
   EXPECT_TRUE(可能字符串反序列化(癸象解析(R"("甲")")) == 或可有<字符串>(可有(字符串("甲"))));

@@ -8,19 +8,12 @@
 #include "testkit.hpp"
 #include "拓展库/癸象工具/癸象解析.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(抽象语法树反序列化节点名称, 隐式派类型节点的简写) {
   EXPECT_TRUE(节点名称反序列化(癸象字符串("隐式派类型节点")) == 隐式派类型节点(1));

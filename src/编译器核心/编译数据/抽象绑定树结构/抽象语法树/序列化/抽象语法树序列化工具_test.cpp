@@ -10,19 +10,12 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/序列化/抽象语法树反序列化节点名称.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "标准库/语言核心/异常.hpp"
+#include "事故.hpp"
 
 namespace 棠舟 {
 namespace {
 
-字符串 事故(const std::function<void()>& 体) {
-  return 尝试运行(
-      [&]() -> 字符串 {
-        体();
-        ADD_FAILURE() << "expected a raise";
-        return "";
-      },
-      [](const 字符串& 消息) { return 消息; });
-}
+using 测试::必抛::事故;
 
 TEST(抽象语法树序列化工具, 对象按参数顺序) {
   const 癸象 四 = 癸象对象四({"丁", 癸象整数(4)}, {"甲", 癸象空}, {"丙", 癸象爻(阳)}, {"乙", 癸象字符串("x")});
