@@ -9,26 +9,12 @@
 #include "testkit.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "事故.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
 
-// An operator from its pattern: every "〇" and "□" is a hole, each run of
-// other characters one keyword.
-操作符 按式造符(const 字符串& 符名, 整数 级) {
-  列构造器<操作符数据结构_组件> 组;
-  字符串 词;
-  for (const auto& 字 : 串转通字符(符名)) {
-    if (字 == "〇" || 字 == "□") {
-      if (!词.empty()) 组.加(字符串组件(std::exchange(词, "")));
-      if (字 == "〇") 组.加(元素组件); else 组.加(绑定组件);
-    } else {
-      词 += 字;
-    }
-  }
-  if (!词.empty()) 组.加(字符串组件(词));
-  return 构造操作符(组.完成(), 级, [](const 字符串&, const 列<表达式>&) -> 或可有<表达式> { return 可无; }, 符名);
-}
+using 测试::按式造符;
 
 using 测试::必抛::事故;
 

@@ -6,29 +6,12 @@
 #include "事故.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "标准库/数据结构/字符串术.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
 
-// Lexemes from a text: each character one lexeme, 「…」 one identifier.
-列<表达式> 词(const 字符串& 文) {
-  列构造器<表达式> 出;
-  字符串 名;
-  bool 在名 = false;
-  for (const 字符串& c : 串转通字符(文)) {
-    if (c == "「") {
-      在名 = true;
-    } else if (c == "」") {
-      出.加(自由变量(std::exchange(名, "")));
-      在名 = false;
-    } else if (在名) {
-      名 += c;
-    } else {
-      出.加(式节点(具体字符节点(c), 罄));
-    }
-  }
-  return 出.完成(罄);
-}
+using 测试::词;
 
 // The statements as text, one per line.
 字符串 句们(const 列<列<表达式>>& 句) { return 间合("\n", 态射(句, 表达式列表示)); }

@@ -15,9 +15,12 @@
 #include "标准库/语言核心/引用.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/整数操作.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
+
+using 测试::按式造符;
 
 using 栈素 = 操作符数据结构_栈素;
 
@@ -32,22 +35,6 @@ using 栈素 = 操作符数据结构_栈素;
   return 间合(" ", 态射(标记, [](const 语义标记草稿& m) {
                 return std::to_string(static_cast<int>(m.种类)) + ":" + m.文字;
               }));
-}
-
-// An operator from its pattern whose elaboration is 阐述.
-操作符 按式造符(const 字符串& 符名, 整数 级, 操作符阐述 阐述) {
-  列构造器<操作符数据结构_组件> 组;
-  字符串 词;
-  for (const auto& c : 串转通字符(符名)) {
-    if (c == "〇" || c == "□") {
-      if (!词.empty()) 组.加(字符串组件(std::exchange(词, "")));
-      if (c == "〇") 组.加(元素组件); else 组.加(绑定组件);
-    } else {
-      词 += c;
-    }
-  }
-  if (!词.empty()) 组.加(字符串组件(词));
-  return 构造操作符(组.完成(), 级, std::move(阐述), 符名);
 }
 
 // An elaboration that answers the node 名[arguments].

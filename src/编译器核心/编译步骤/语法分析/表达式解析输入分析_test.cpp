@@ -9,48 +9,15 @@
 #include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/整数操作.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
 
+using 测试::按式造符;
+using 测试::词;
+
 表达式 字(const 字符串& c) { return 式节点(具体字符节点(c), 罄); }
-
-// Lexemes from a text: each character one lexeme, 「…」 one identifier.
-列<表达式> 词(const 字符串& 文) {
-  列构造器<表达式> 出;
-  字符串 名;
-  bool 在名 = false;
-  for (const 字符串& c : 串转通字符(文)) {
-    if (c == "「") {
-      在名 = true;
-    } else if (c == "」") {
-      出.加(自由变量(std::exchange(名, "")));
-      在名 = false;
-    } else if (在名) {
-      名 += c;
-    } else {
-      出.加(字(c));
-    }
-  }
-  return 出.完成(罄);
-}
-
-// An operator from its pattern: "〇" and "□" are holes, each run of other
-// characters one keyword. It declines every argument list.
-操作符 按式造符(const 字符串& 符名, 整数 级) {
-  列构造器<操作符数据结构_组件> 组;
-  字符串 词;
-  for (const auto& c : 串转通字符(符名)) {
-    if (c == "〇" || c == "□") {
-      if (!词.empty()) 组.加(字符串组件(std::exchange(词, "")));
-      if (c == "〇") 组.加(元素组件); else 组.加(绑定组件);
-    } else {
-      词 += c;
-    }
-  }
-  if (!词.empty()) 组.加(字符串组件(词));
-  return 构造操作符(组.完成(), 级, [](const 字符串&, const 列<表达式>&) -> 或可有<表达式> { return 可无; }, 符名);
-}
 
 // A reading as text: the stack, the pushed elements, the lexemes left.
 字符串 读法表示(const 输入分析结果& 读) {
