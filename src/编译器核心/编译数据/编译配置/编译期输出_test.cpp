@@ -7,21 +7,12 @@
 
 #include "标准库/语言核心/异常.hpp"
 #include "testkit.hpp"
+#include "暂设.hpp"
 
 namespace 棠舟 {
 namespace {
 
-// Sets a setting for the length of a test and puts the old value back.
-template <class T>
-class 暂设 {
- public:
-  暂设(const 引用类<T>& 格, T 新值) : 格_(格), 旧值_(读引用(格)) { 写引用(格_, std::move(新值)); }
-  ~暂设() { 写引用(格_, 旧值_); }
-
- private:
-  const 引用类<T>& 格_;
-  T 旧值_;
-};
+using 测试::暂设;
 
 std::string 标准错误(const std::function<void()>& f) { return 测试::捕获输出(2, f); }
 

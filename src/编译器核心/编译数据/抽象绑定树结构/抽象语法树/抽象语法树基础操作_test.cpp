@@ -13,6 +13,7 @@
 #include "标准库/数学运算/具体列.hpp"
 #include "标准库/语言核心/引用.hpp"
 #include "事故.hpp"
+#include "暂设.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -42,13 +43,7 @@ std::string 编号名(const char* 前缀, 整数 i) {
 
 using 测试::必抛::事故;
 
-template <class T>
-struct 暂设 {
-  暂设(const 引用类<T>& 格, T 新值) : 格_(格), 旧值_(读引用(格)) { 写引用(格_, std::move(新值)); }
-  ~暂设() { 写引用(格_, 旧值_); }
-  const 引用类<T>& 格_;
-  T 旧值_;
-};
+using 测试::暂设;
 
 // The log lines written while f runs, each without its time stamp.
 std::vector<std::string> 日志行(const std::function<void()>& f) {

@@ -8,6 +8,7 @@
 
 #include "编译器核心/编译数据/编译配置/编译期输出.hpp"
 #include "testkit.hpp"
+#include "暂设.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -196,17 +197,7 @@ TEST(抽象语法树表示, 构造器文件名表示) {
   for (const auto& [路径, 期望] : 表) EXPECT_BYTES(构造器文件名表示(路径), 期望);
 }
 
-// Sets a setting for the length of a test and puts the old value back.
-template <class T>
-class 暂设 {
- public:
-  暂设(const 引用类<T>& 格, T 新值) : 格_(格), 旧值_(读引用(格)) { 写引用(格_, std::move(新值)); }
-  ~暂设() { 写引用(格_, 旧值_); }
-
- private:
-  const 引用类<T>& 格_;
-  T 旧值_;
-};
+using 测试::暂设;
 
 std::string 去时间(const std::string& 文字) {
   static const std::regex 前缀("\\[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\] ");
