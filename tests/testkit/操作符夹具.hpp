@@ -4,7 +4,10 @@
 
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 
@@ -58,6 +61,20 @@ inline 棠舟::列<棠舟::表达式> 词(const 棠舟::字符串& 文) {
     }
   }
   return 出.完成(罄);
+}
+
+// The elaboration of 符 on 参数们, for the file 文件名.
+inline 棠舟::或可有<棠舟::表达式> 阐(const 棠舟::操作符& 符, const 棠舟::列<棠舟::表达式>& 参数们,
+                                    const 棠舟::字符串& 文件名 = "甲.棠") {
+  return 符.阐述()(文件名, 参数们);
+}
+
+// An elaboration that gives the tree 期望; shows both trees otherwise.
+inline ::testing::AssertionResult 得树(const 棠舟::或可有<棠舟::表达式>& 实际, const 棠舟::表达式& 期望) {
+  using 棠舟::表达式表示;
+  if (!实际.是可有()) return ::testing::AssertionFailure() << "可无，期望：" << 表达式表示(期望);
+  if (实际.内容() == 期望) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际.内容()) << "\n期望：" << 表达式表示(期望);
 }
 
 }  // namespace 测试

@@ -13,6 +13,7 @@
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "编译器核心/编译步骤/语法分析/注释操作.hpp"
 #include "事故.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -24,16 +25,8 @@ namespace {
 表达式 串(const 字符串& s) { return 节(字符串节点(s), 罄); }
 表达式 实参(表达式 x) { return 节(参数节点(显式), {std::move(x)}); }
 
-// The elaboration of 符 on 参数们, for the file 文件名.
-或可有<表达式> 阐(const 操作符& 符, const 列<表达式>& 参数们, const 字符串& 文件名 = "甲.棠") {
-  return 符.阐述()(文件名, 参数们);
-}
-
-::testing::AssertionResult 得树(const 或可有<表达式>& 实际, const 表达式& 期望) {
-  if (!实际.是可有()) return ::testing::AssertionFailure() << "可无，期望：" << 表达式表示(期望);
-  if (实际.内容() == 期望) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际.内容()) << "\n期望：" << 表达式表示(期望);
-}
+using 测试::阐;
+using 测试::得树;
 
 using 测试::必抛::事故;
 

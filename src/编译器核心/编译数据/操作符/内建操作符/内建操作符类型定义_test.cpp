@@ -9,6 +9,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "事故.hpp"
+#include "操作符夹具.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -18,15 +19,8 @@ namespace {
 表达式 绑(const 字符串& 名, 表达式 体) { return 绑定(可有(名), std::move(体)); }
 表达式 注(列<字符串> 前, 列<字符串> 后, 表达式 x) { return 节(带注释节点(std::move(前), std::move(后)), {std::move(x)}); }
 
-或可有<表达式> 阐(const 操作符& 符, const 列<表达式>& 参数们, const 字符串& 文件名 = "甲.棠") {
-  return 符.阐述()(文件名, 参数们);
-}
-
-::testing::AssertionResult 得树(const 或可有<表达式>& 实际, const 表达式& 期望) {
-  if (!实际.是可有()) return ::testing::AssertionFailure() << "可无，期望：" << 表达式表示(期望);
-  if (实际.内容() == 期望) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "实际：" << 表达式表示(实际.内容()) << "\n期望：" << 表达式表示(期望);
-}
+using 测试::阐;
+using 测试::得树;
 
 using 测试::必抛::事故;
 
