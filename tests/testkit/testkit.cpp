@@ -48,6 +48,42 @@ std::string 码点(const std::string& 文字) {
                                        << "\n  expected code points: " << 码点(期望);
 }
 
+void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果) {
+  std::size_t 已写 = 0;
+  bool 出开 = true, 错开 = true;
+  char 缓冲[65536];
+  while (出开 || 错开) {
+    pollfd 等待[3];
+    int n = 0;
+    if (出开) 等待[n++] = {出, POLLIN, 0};
+    if (错开) 等待[n++] = {错, POLLIN, 0};
+    if (写端 >= 0) 等待[n++] = {写端, POLLOUT, 0};
+    if (poll(等待, static_cast<nfds_t>(n), -1) < 0) continue;
+    for (int k = 0; k < n; ++k) {
+      if (!等待[k].revents) continue;
+      if (等待[k].fd == 写端) {
+        ssize_t w = write(写端, 输入.data() + 已写, 输入.size() - 已写);
+        if (w > 0) 已写 += static_cast<std::size_t>(w);
+        if (w < 0 || 已写 == 输入.size()) {
+          close(写端);
+          写端 = -1;
+        }
+        continue;
+      }
+      ssize_t r = read(等待[k].fd, 缓冲, sizeof 缓冲);
+      std::string& 目标 = 等待[k].fd == 出 ? 结果.标准输出 : 结果.标准错误;
+      if (r > 0) {
+        目标.append(缓冲, static_cast<std::size_t>(r));
+      } else {
+        (等待[k].fd == 出 ? 出开 : 错开) = false;
+      }
+    }
+  }
+  if (写端 >= 0) close(写端);
+  close(出);
+  close(错);
+}
+
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入,
                   const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
   int 入[2], 出[2], 错[2];
@@ -78,44 +114,12 @@ std::string 码点(const std::string& 文字) {
   close(错[1]);
   fcntl(入[1], F_SETFL, O_NONBLOCK);
   子进程结果 结果;
-  std::size_t 已写 = 0;
   int 写端 = 入[1];
   if (输入.empty()) {
     close(写端);
     写端 = -1;
   }
-  bool 出开 = true, 错开 = true;
-  char 缓冲[65536];
-  while (出开 || 错开) {
-    pollfd 等待[3];
-    int n = 0;
-    if (出开) 等待[n++] = {出[0], POLLIN, 0};
-    if (错开) 等待[n++] = {错[0], POLLIN, 0};
-    if (写端 >= 0) 等待[n++] = {写端, POLLOUT, 0};
-    if (poll(等待, static_cast<nfds_t>(n), -1) < 0) continue;
-    for (int k = 0; k < n; ++k) {
-      if (!等待[k].revents) continue;
-      if (等待[k].fd == 写端) {
-        ssize_t w = write(写端, 输入.data() + 已写, 输入.size() - 已写);
-        if (w > 0) 已写 += static_cast<std::size_t>(w);
-        if (w < 0 || 已写 == 输入.size()) {
-          close(写端);
-          写端 = -1;
-        }
-        continue;
-      }
-      ssize_t r = read(等待[k].fd, 缓冲, sizeof 缓冲);
-      std::string& 目标 = 等待[k].fd == 出[0] ? 结果.标准输出 : 结果.标准错误;
-      if (r > 0) {
-        目标.append(缓冲, static_cast<std::size_t>(r));
-      } else {
-        (等待[k].fd == 出[0] ? 出开 : 错开) = false;
-      }
-    }
-  }
-  if (写端 >= 0) close(写端);
-  close(出[0]);
-  close(错[0]);
+  收集子进程输出(出[0], 错[0], 写端, 输入, 结果);
   int 状态 = 0;
   waitpid(pid, &状态, 0);
   sigaction(SIGPIPE, &原来, nullptr);

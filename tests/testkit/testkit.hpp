@@ -34,6 +34,11 @@ struct 子进程结果 {
   int 信号 = 0;    // the signal that ended it, else 0
 };
 
+// Reads the pipe ends 出 and 错 to their end into 结果's standard output and
+// error while writing 输入 to 写端 (non-blocking; -1 for none) as fast as the
+// other side takes it; closes all three.
+void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果);
+
 // Runs a program to completion (argv[0] is the path), feeding 输入 on standard
 // input; 环境 entries override or (with an empty-optional value) add variables.
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入 = "",

@@ -4,7 +4,6 @@
 // failing native or an uncaught error is seen from outside, byte for byte.
 #pragma once
 
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,27 +41,7 @@ inline 子进程结果 分叉运行(const std::function<void()>& f) {
   close(出[1]);
   close(错[1]);
   子进程结果 结果;
-  bool 出开 = true, 错开 = true;
-  char 缓冲[65536];
-  while (出开 || 错开) {
-    pollfd 等待[2];
-    int n = 0;
-    if (出开) 等待[n++] = {出[0], POLLIN, 0};
-    if (错开) 等待[n++] = {错[0], POLLIN, 0};
-    if (poll(等待, static_cast<nfds_t>(n), -1) < 0) continue;
-    for (int k = 0; k < n; ++k) {
-      if (!等待[k].revents) continue;
-      const ssize_t r = read(等待[k].fd, 缓冲, sizeof 缓冲);
-      const bool 是出 = 等待[k].fd == 出[0];
-      if (r > 0) {
-        (是出 ? 结果.标准输出 : 结果.标准错误).append(缓冲, static_cast<std::size_t>(r));
-      } else {
-        (是出 ? 出开 : 错开) = false;
-      }
-    }
-  }
-  close(出[0]);
-  close(错[0]);
+  收集子进程输出(出[0], 错[0], -1, "", 结果);
   int 状态 = 0;
   waitpid(pid, &状态, 0);
   if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
