@@ -413,6 +413,29 @@ TEST_F(发布程序测试, 缺少的文档工具先在工具链里构建) {
   EXPECT_TRUE(fs::exists(工具链 + "/tz源码树浏览器"));
 }
 
+TEST_F(发布程序测试, 文档工具构建失败则在取锁前结束) {
+  fs::remove(工具链 + "/tz文档网站生成器");
+  写入(工具链 + "/tz棠构", "#!/bin/sh\nexit 5\n");
+  const auto r = 打包({"--包", "甲"});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准输出, "所有者「o」的包「甲」  版本：0.1.0\n"
+                           "  → ./tz棠构 构建 文档网站生成器 --编译器 ./tz4_bs --输出 tz文档网站生成器\n");
+  EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "步骤失败：./tz棠构\n");
+  EXPECT_TRUE(fs::is_directory(输出));
+  EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
+}
+
+TEST_F(发布程序测试, 已有ZIP缺少包声明成员) {
+  const std::string 版本夹 = 输出 + "/o/甲/0.1.0";
+  写入(版本夹 + "/别的", "x");
+  ASSERT_EQ(测试::运行程序({"/usr/bin/env", "sh", "-c", "cd \"$0\" && zip -q 发布.zip 别的", 版本夹}).状态, 0);
+  const auto r = 打包({"--包", "甲"});
+  EXPECT_EQ(r.状态, 1);
+  const std::string 头 = "  → unzip -tqq " + 版本夹 + "/发布.zip\n失败：所有者「o」的包「甲」：unzip 失败：";
+  EXPECT_NE(r.标准输出.find(头), std::string::npos) << r.标准输出;
+  EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
+}
+
 TEST_F(发布程序测试, 工具链缺少许可则包失败) {
   fs::remove(工具链 + "/LICENSE");
   const auto r = 打包({"--包", "甲"});
