@@ -110,8 +110,12 @@ TEST(包上下文存放, 编号与复用) {
   EXPECT_EQ(状态.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(".tzbuild/棠构上下文/锁", &状态), 0);
   EXPECT_EQ(状态.st_size, 0);
-  ASSERT_EQ(::stat(".tzbuild", &状态), 0);
-  EXPECT_TRUE(S_ISDIR(状态.st_mode));
+  EXPECT_EQ(状态.st_mode & 0777, 0600u);
+  for (const char* 夹 : {".tzbuild", ".tzbuild/棠构上下文"}) {
+    ASSERT_EQ(::lstat(夹, &状态), 0);
+    EXPECT_TRUE(S_ISDIR(状态.st_mode));
+    EXPECT_EQ(状态.st_mode & 0777, 0700u) << 夹;
+  }
   // A longer text that begins like file 1 is another text.
   EXPECT_BYTES(存放上下文("甲乙"), w.根 + "/.tzbuild/棠构上下文/4.上下文");
   // A text larger than one read chunk.
