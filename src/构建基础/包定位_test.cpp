@@ -131,6 +131,10 @@ TEST(路径, 位于目录与所属包) {
   EXPECT_BYTES(std::get<1>(所属包(索引, "/p/x。棠")), "外");
   EXPECT_BYTES(std::get<1>(所属包(索引, "/p/qq/x。棠")), "外");
   EXPECT_BYTES(事故([&] { 所属包(索引, "/p"); }), "文件不属于已发现的包：/p");
+  // Two records of one directory: the earlier in index order is kept.
+  包索引 同目录;
+  for (const 包记录& r : {记录("", "乙", "/p/乙。包。棠"), 记录("", "甲", "/p/甲。包。棠")}) 同目录 = 插入包索引(r, 同目录);
+  EXPECT_BYTES(std::get<1>(所属包(同目录, "/p/x。棠")), "乙");  // 乙 sorts before 甲 by bytes
 }
 
 // ---- real paths, links, discovery ----------------------------------------
