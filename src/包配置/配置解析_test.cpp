@@ -459,6 +459,8 @@ TEST(包读取, 真实前端的错误) {
                "棠构配置不支持此表达式：" + 表达式表示(整数类型));
   EXPECT_BYTES(读("「甲」者「典」【「丙」者『1』也，「丙」者『2』也】也。「乙」者「《《内建类型：整数》》」也。"),
                "棠构配置含重复字段「丙」");
+  // The dialect is read before the file name is looked at.
+  EXPECT_BYTES(事故([] { 解析包文本("/项目/工具。棠", "「a」者『1』也。「a」者『2』也。"); }), "棠构配置含重复字段「a」");
   // No context is ever enabled here, so a file operation is refused.
   EXPECT_BYTES(读("寻「甲」之书。"), "缺少包上下文，请使用 tz棠构 构建 包名");
 }
