@@ -90,17 +90,43 @@ class 发布程序测试 : public ::testing::Test {
 };
 
 TEST_F(发布程序测试, 帮助出现在任何位置都只打印帮助) {
-  const std::string 帮助 = std::string(棠舟::dezo::入口::帮助) + "\n";
+  // Written out line by line; the option column is 25 terminal columns wide.
+  const std::string 帮助 = std::string(
+                             "zadodu：扫描当前 Git 工作目录中的所有 。包。棠\n"
+                             "默认只列出计划，不构建、不联网、不上传。\n"
+                             "  --打包                 生成源码、标准文档、独立构建包及当前平台运行包\n"
+                             "  --发布                 生成或复用 ZIP，然后上传；必须指定 --所有者\n"
+                             "  --重新打包             重新生成当前版本 ZIP，成档后备份旧 ZIP；上传新增修订\n"
+                             "  --所有者 名称          只选择该所有者；服务器最终核对令牌身份\n"
+                             "  --包 名称              只处理指定包（默认全部）\n"
+                             "  --输出 目录            默认 .tzbuild/发布；保留 ZIP 与逐包结果\n"
+                             "  --工具链 目录          默认本工具所在目录，需 tz4_bs、tz棠构及运行时源码\n"
+                             "  --服务 HTTPS地址       默认 ") +
+                         ZADODU_DEFAULT_SERVICE +
+                         "\n"
+                         "  -h, --help             显示帮助\n"
+                         "\n"
+                         "示例：\n"
+                         "  ./zadodu\n"
+                         "  ./zadodu --打包 --所有者 棠舟\n"
+                         "  ./zadodu --发布 --所有者 棠舟\n"
+                         "\n"
+                         "发布读取 TZ_UPLOAD_TOKEN；请在 shell 安全设置，不要把令牌写进参数。\n"
+                         "失败包不阻止后续包；有任一失败时退出码为 1。再次运行复用已有 ZIP，\n"
+                         "默认不重建已有 ZIP；加 --重新打包 后按工作树生成，服务器为不同 ZIP 分配同版本的新上传序数。\n"
+                         "需 Git、curl、zip、tar、clang 和包声明的 C 系统库。\n"
+                         "当前仅支持 macOS/Linux；独立构建与运行材料只针对当前平台。\n"
+                         "\n";
+  const std::string 默认服务 = ZADODU_DEFAULT_SERVICE;
+  EXPECT_EQ(默认服务.rfind("https://", 0), 0u);
+  EXPECT_NE(默认服务.back(), '/');
   for (const std::vector<std::string>& 参数 : std::vector<std::vector<std::string>>{
-           {"-h"}, {"--help"}, {"乱写", "--help"}, {"--所有者", "-h"}, {"--打包", "--输出"}}) {
-    if (参数.back() == "--输出") continue;
+           {"-h"}, {"--help"}, {"乱写", "--help"}, {"--所有者", "-h"}, {"--打包", "--输出", "--help"}}) {
     const auto r = 运行(参数);
     EXPECT_EQ(r.状态, 0);
     EXPECT_BYTES(r.标准输出, 帮助);
     EXPECT_BYTES(r.标准错误, "");
   }
-  EXPECT_EQ(帮助.substr(帮助.size() - 2), "\n\n");
-  EXPECT_NE(帮助.find("  --服务 HTTPS地址       默认 https://"), std::string::npos);
 }
 
 TEST_F(发布程序测试, 计划列出每个包的版本且不动文件) {
@@ -339,6 +365,23 @@ TEST_F(发布程序测试, 批次前的检查) {
   EXPECT_FALSE(fs::exists(根 + "/.tzbuild/发布"));
 }
 
+// A uname on PATH that names another system; both queries run before the
+// name is looked at, and nothing is created.
+TEST_F(发布程序测试, 其他系统在查看令牌之前就停下) {
+  写入(临时.下("bin/uname"),
+       "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$UNAME_LOG\"\n"
+       "case \"$1\" in -s) printf 'FreeBSD\\n\\n';; *) printf 'amd64\\n';; esac\n");
+  测试::设为可执行(临时.下("bin/uname"));
+  const char* 原 = std::getenv("PATH");
+  const auto r = 运行({"--发布", "--工具链", 工具链},
+                    {{"PATH", 临时.下("bin") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)},
+                     {"UNAME_LOG", 临时.下("uname.log")}});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "当前只支持 macOS/Linux\n");
+  EXPECT_BYTES(读出(临时.下("uname.log")), "-s\n-m\n");
+  EXPECT_FALSE(fs::exists(根 + "/.tzbuild"));
+}
+
 TEST_F(发布程序测试, 输出在根外或tzbuild下都可以) {
   for (const std::string& 出 : {临时.下("外面"), 根 + "/.tzbuild/别处/深"}) {
     const auto r = 打包({"--包", "甲", "--输出", 出, "--服务", "http://127.0.0.1:1"});
@@ -368,6 +411,29 @@ TEST_F(发布程序测试, 缺少的文档工具先在工具链里构建) {
             std::string::npos)
       << r.标准输出;
   EXPECT_TRUE(fs::exists(工具链 + "/tz源码树浏览器"));
+}
+
+TEST_F(发布程序测试, 文档工具构建失败则在取锁前结束) {
+  fs::remove(工具链 + "/tz文档网站生成器");
+  写入(工具链 + "/tz棠构", "#!/bin/sh\nexit 5\n");
+  const auto r = 打包({"--包", "甲"});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准输出, "所有者「o」的包「甲」  版本：0.1.0\n"
+                           "  → ./tz棠构 构建 文档网站生成器 --编译器 ./tz4_bs --输出 tz文档网站生成器\n");
+  EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "步骤失败：./tz棠构\n");
+  EXPECT_TRUE(fs::is_directory(输出));
+  EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
+}
+
+TEST_F(发布程序测试, 已有ZIP缺少包声明成员) {
+  const std::string 版本夹 = 输出 + "/o/甲/0.1.0";
+  写入(版本夹 + "/别的", "x");
+  ASSERT_EQ(测试::运行程序({"/usr/bin/env", "sh", "-c", "cd \"$0\" && zip -q 发布.zip 别的", 版本夹}).状态, 0);
+  const auto r = 打包({"--包", "甲"});
+  EXPECT_EQ(r.状态, 1);
+  const std::string 头 = "  → unzip -tqq " + 版本夹 + "/发布.zip\n失败：所有者「o」的包「甲」：unzip 失败：";
+  EXPECT_NE(r.标准输出.find(头), std::string::npos) << r.标准输出;
+  EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
 }
 
 TEST_F(发布程序测试, 工具链缺少许可则包失败) {

@@ -139,6 +139,33 @@ TEST_F(发布工具测试, 文件字节数按系统名选择形式) {
   EXPECT_EQ(消息.rfind("stat 失败：", 0), 0u) << 消息;
 }
 
+// A stat on PATH that records its arguments shows which form each system
+// name takes, and how its output becomes a number.
+TEST_F(发布工具测试, 文件字节数只对Darwin用f形式) {
+  写入(下("bin/stat"), "#!/bin/sh\nprintf '%s|' \"$@\" > \"$STAT_LOG\"\nprintf \"$STAT_OUT\"\n");
+  测试::设为可执行(下("bin/stat"));
+  测试::路径前置 前置(下("bin"));
+  setenv("STAT_LOG", 下("log").c_str(), 1);
+  struct 例 {
+    const char* 系统名;
+    const char* 输出;
+    const char* 参数;
+    整数 大小;
+  };
+  const 例 例们[] = {
+      {"Darwin", "42\n", "-f|%z|/x y|", 42},  {"Linux", "42\n", "-c|%s|/x y|", 42},
+      {"darwin", "42", "-c|%s|/x y|", 42},     {"DarwinX", "7", "-c|%s|/x y|", 7},
+      {"Linux", "  -3 bytes", "-c|%s|/x y|", -3}, {"Linux", "abc", "-c|%s|/x y|", 0},
+  };
+  for (const 例& e : 例们) {
+    setenv("STAT_OUT", e.输出, 1);
+    EXPECT_EQ(文件字节数(e.系统名, "/x y"), e.大小) << e.系统名 << " " << e.输出;
+    EXPECT_BYTES(测试::读出(下("log")), e.参数);
+  }
+  unsetenv("STAT_LOG");
+  unsetenv("STAT_OUT");
+}
+
 TEST_F(发布工具测试, 相对文件们按Git列出可发布文件) {
   测试::初始化仓库(下("仓"));
   写入(下("仓/.gitignore"), "*.log\n");

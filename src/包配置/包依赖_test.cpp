@@ -195,6 +195,46 @@ TEST(包图, 说明文件) {
   }
 }
 
+// The order of the checks within one level.
+TEST(包图, 一层之内的检查顺序) {
+  {
+    // Every dependency is checked to be a library before any is resolved:
+    // 乙's own fault is never reached.
+    项目 p;
+    const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙"), 串式("丙")});
+    p.包("乙", "乙", "x");
+    删文件(p.根 + "/乙/说明.汉语.md");
+    p.包("丙", "丙", "x", {}, true);
+    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 甲 + "：\n依赖包未声明库能力：所有者「x」的包「丙」");
+  }
+  {
+    // The description files come before the dependencies are looked at.
+    项目 p;
+    const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙"), 串式("乙")});
+    删文件(p.根 + "/甲/说明.汉语.md");
+    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 甲 + "：\n说明文件不存在：" + p.根 + "/甲/说明.汉语.md");
+  }
+  {
+    // Visible names come before the library test of the dependencies.
+    项目 p;
+    const 字符串 甲 = p.包("甲", "甲", "x", {串式("甲")}, true);
+    EXPECT_EQ(事故([&] { 解析包图(p.发现(), {"", "甲"}); }).rfind(甲 + "：\n可见包名冲突：", 0), 0u);
+  }
+}
+
+// A description file reached through a link to a place outside every package:
+// the owning-package lookup fails, and its error wins over the boundary one.
+TEST(包图, 说明文件在一切包之外) {
+  测试::临时文件夹 外夹;
+  const 字符串 外 = 真实路径(外夹.路径()) + "/说明.汉语.md";
+  写文件(外, "");
+  项目 p;
+  const 字符串 甲 = p.包("甲", "甲", "x");
+  删文件(p.根 + "/甲/说明.汉语.md");
+  ASSERT_EQ(::symlink(外.c_str(), (p.根 + "/甲/说明.汉语.md").c_str()), 0);
+  EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 甲 + "：\n文件不属于已发现的包：" + 外);
+}
+
 TEST(包图, 补全包索引与发现具名包) {
   项目 p;
   const 字符串 甲 = p.包("甲", "甲", "x");

@@ -1,9 +1,12 @@
 #include "构建基础/包上下文.hpp"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,8 +113,12 @@ TEST(包上下文存放, 编号与复用) {
   EXPECT_EQ(状态.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(".tzbuild/棠构上下文/锁", &状态), 0);
   EXPECT_EQ(状态.st_size, 0);
-  ASSERT_EQ(::stat(".tzbuild", &状态), 0);
-  EXPECT_TRUE(S_ISDIR(状态.st_mode));
+  EXPECT_EQ(状态.st_mode & 0777, 0600u);
+  for (const char* 夹 : {".tzbuild", ".tzbuild/棠构上下文"}) {
+    ASSERT_EQ(::lstat(夹, &状态), 0);
+    EXPECT_TRUE(S_ISDIR(状态.st_mode));
+    EXPECT_EQ(状态.st_mode & 0777, 0700u) << 夹;
+  }
   // A longer text that begins like file 1 is another text.
   EXPECT_BYTES(存放上下文("甲乙"), w.根 + "/.tzbuild/棠构上下文/4.上下文");
   // A text larger than one read chunk.
@@ -129,6 +136,58 @@ TEST(包上下文存放, 搜索止于第一个空号) {
   工作夹 v;
   v.文件(".tzbuild/棠构上下文/1.上下文/x", "");
   EXPECT_BYTES(存放上下文("甲"), v.根 + "/.tzbuild/棠构上下文/2.上下文");
+}
+
+// Several processes storing at once: the lock serialises the search and the
+// write, so one text ends as one file and different texts get their own.
+TEST(包上下文存放, 多进程同时存放) {
+  工作夹 w;
+  const 字符串 甲(300000, 'a');
+  const 字符串 乙(300000, 'b');
+  std::vector<pid_t> 子们;
+  std::vector<int> 读端们;
+  for (int i = 0; i < 16; ++i) {
+    int 管[2];
+    ASSERT_EQ(::pipe(管), 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(管[0]);
+      const 字符串 路径 = 存放上下文(i % 2 == 0 ? 甲 : 乙);
+      const 字符串 行 = (i % 2 == 0 ? "甲" : "乙") + 字符串("\t") + 路径;
+      (void)!::write(管[1], 行.data(), 行.size());
+      ::_exit(0);
+    }
+    ::close(管[1]);
+    子们.push_back(pid);
+    读端们.push_back(管[0]);
+  }
+  std::vector<字符串> 甲路径们, 乙路径们;
+  for (std::size_t i = 0; i < 子们.size(); ++i) {
+    字符串 行;
+    char 缓冲[4096];
+    for (ssize_t n; (n = ::read(读端们[i], 缓冲, sizeof 缓冲)) > 0;) 行.append(缓冲, static_cast<std::size_t>(n));
+    ::close(读端们[i]);
+    int 状态 = 0;
+    ASSERT_EQ(::waitpid(子们[i], &状态, 0), 子们[i]);
+    ASSERT_TRUE(WIFEXITED(状态) && WEXITSTATUS(状态) == 0) << 行;
+    const std::size_t 分 = 行.find('\t');
+    ASSERT_NE(分, 字符串::npos);
+    (行.substr(0, 分) == "甲" ? 甲路径们 : 乙路径们).push_back(行.substr(分 + 1));
+  }
+  ASSERT_EQ(甲路径们.size(), 8u);
+  ASSERT_EQ(乙路径们.size(), 8u);
+  for (const 字符串& x : 甲路径们) EXPECT_BYTES(x, 甲路径们[0]);
+  for (const 字符串& x : 乙路径们) EXPECT_BYTES(x, 乙路径们[0]);
+  EXPECT_NE(甲路径们[0], 乙路径们[0]);
+  const 字符串 夹 = w.根 + "/.tzbuild/棠构上下文/";
+  EXPECT_TRUE(甲路径们[0] == 夹 + "1.上下文" || 甲路径们[0] == 夹 + "2.上下文") << 甲路径们[0];
+  EXPECT_TRUE(乙路径们[0] == 夹 + "1.上下文" || 乙路径们[0] == 夹 + "2.上下文") << 乙路径们[0];
+  EXPECT_FALSE(路径存在(夹 + "3.上下文"));
+  EXPECT_BYTES(读文件(甲路径们[0]), 甲);
+  EXPECT_BYTES(读文件(乙路径们[0]), 乙);
 }
 
 TEST(包上下文存放, 致命失败) {

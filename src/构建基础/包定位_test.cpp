@@ -131,6 +131,10 @@ TEST(路径, 位于目录与所属包) {
   EXPECT_BYTES(std::get<1>(所属包(索引, "/p/x。棠")), "外");
   EXPECT_BYTES(std::get<1>(所属包(索引, "/p/qq/x。棠")), "外");
   EXPECT_BYTES(事故([&] { 所属包(索引, "/p"); }), "文件不属于已发现的包：/p");
+  // Two records of one directory: the earlier in index order is kept.
+  包索引 同目录;
+  for (const 包记录& r : {记录("", "乙", "/p/乙。包。棠"), 记录("", "甲", "/p/甲。包。棠")}) 同目录 = 插入包索引(r, 同目录);
+  EXPECT_BYTES(std::get<1>(所属包(同目录, "/p/x。棠")), "乙");  // 乙 sorts before 甲 by bytes
 }
 
 // ---- real paths, links, discovery ----------------------------------------
@@ -207,6 +211,10 @@ TEST(发现, 外部包集合) {
   EXPECT_BYTES(事故([&] { 发现包(t.下("项目"), t.下("项目")); }), "外部包集合目录不能等于或包含当前项目目录");
   EXPECT_BYTES(事故([&] { 发现包(t.下("项目/外部/甲"), t.下("项目")); }), "外部包集合目录不能等于或包含当前项目目录");
   t.文件("项目/外部/散。包。棠");
+  EXPECT_BYTES(事故([&] { 发现包(t.下("项目"), t.下("项目/外部")); }), "外部包必须位于第一层所有者名目录内");
+  // The external tree is walked first, so its fault is the one reported.
+  t.文件("项目/子/a。包。棠");
+  t.文件("项目/子/b。包。棠");
   EXPECT_BYTES(事故([&] { 发现包(t.下("项目"), t.下("项目/外部")); }), "外部包必须位于第一层所有者名目录内");
   树 u;
   u.文件("p/x。包。棠");

@@ -45,6 +45,23 @@ inline void 隔离本进程(const std::string& 家) {
   for (const auto& [名, 值] : 隔离环境(家)) setenv(名.c_str(), 值.c_str(), 1);
 }
 
+// Puts a folder of stand-in programs in front of PATH for the life of the
+// object, so that programs found along PATH can be watched.
+class 路径前置 {
+ public:
+  explicit 路径前置(const std::string& 夹) {
+    const char* 原 = std::getenv("PATH");
+    原_ = 原 == nullptr ? "/usr/bin:/bin" : 原;
+    setenv("PATH", (夹 + ":" + 原_).c_str(), 1);
+  }
+  ~路径前置() { setenv("PATH", 原_.c_str(), 1); }
+  路径前置(const 路径前置&) = delete;
+  路径前置& operator=(const 路径前置&) = delete;
+
+ private:
+  std::string 原_;
+};
+
 inline void 初始化仓库(const std::string& 目录) {
   std::filesystem::create_directories(目录);
   const 子进程结果 r = 运行程序({"/usr/bin/env", "git", "init", "-q", 目录});
