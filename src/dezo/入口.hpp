@@ -19,9 +19,16 @@
 
 namespace 棠舟::dezo::入口 {
 
-// (模式, owner filter, package filter, output directory, toolchain directory,
-// service address); 模式 is "计划", "打包" or "发布".
-using 选项 = std::tuple<字符串, 字符串, 字符串, 字符串, 字符串, 字符串>;
+// The run's options, as written on the command line.
+struct 选项 {
+  字符串 模式;        // "计划", "打包" or "发布"
+  字符串 所有者;      // owner filter; "" selects every owner
+  字符串 包;          // package filter; "" selects every package
+  字符串 输出;        // output directory
+  字符串 工具链;      // toolchain directory
+  字符串 服务;        // service address
+  friend bool operator==(const 选项&, const 选项&) = default;
+};
 
 inline constexpr const char* 默认服务地址 = ZADODU_DEFAULT_SERVICE;
 

@@ -12,9 +12,11 @@
 
 namespace 棠舟 {
 
-// (the completed index with every reached record resolved, the reached
-// identities in post-order with the root last, the root's entry).
-using 已解析包图 = std::tuple<包索引, 列<包标识>, 列<字符串>>;
+struct 已解析包图 {
+  包索引 索引;          // the completed index, every reached record resolved
+  列<包标识> 顺序;      // the reached identities in post-order, the root last
+  列<字符串> 根入口;    // the root's entry; [] for a library
+};
 
 // Reads every record's package file, gives each record its declared owner and
 // inserts them all, in the given order, into a new index.

@@ -79,8 +79,15 @@ using 配置根典 = 列<配置字段>;
 using 包引用 = std::pair<或可有<字符串>, 字符串>;
 // (C sources, include directories), relative to the package directory.
 using 原生配置 = std::pair<列<字符串>, 列<字符串>>;
-// (所有者, 版本, 简介, 说明 paths [汉语, 文言], 系统库).
-using 包元数据 = std::tuple<字符串, 字符串, 字符串, 列<字符串>, 列<字符串>>;
+// The descriptive part of a package file.
+struct 包元数据 {
+  字符串 所有者;
+  字符串 版本;
+  字符串 简介;
+  列<字符串> 说明;  // description paths [汉语, 文言]
+  列<字符串> 系统库;
+  friend bool operator==(const 包元数据&, const 包元数据&) = default;
+};
 
 // 包类型: 库类型 (1) | 可执行文件类型 入口 文件名 (2).
 class 包类型 {
@@ -148,11 +155,11 @@ inline const 列<包引用>& 包依赖(const 包& p) { return p.依赖; }
 inline const 包类型& 包种类(const 包& p) { return p.种类值; }
 inline const 原生配置& 包原生(const 包& p) { return p.原生; }
 inline const 包元数据& 包资料(const 包& p) { return p.资料; }
-inline const 字符串& 包所有者(const 包& p) { return std::get<0>(p.资料); }
-inline const 字符串& 包版本(const 包& p) { return std::get<1>(p.资料); }
-inline const 字符串& 包简介(const 包& p) { return std::get<2>(p.资料); }
-inline const 列<字符串>& 包说明(const 包& p) { return std::get<3>(p.资料); }
-inline const 列<字符串>& 包系统库(const 包& p) { return std::get<4>(p.资料); }
+inline const 字符串& 包所有者(const 包& p) { return p.资料.所有者; }
+inline const 字符串& 包版本(const 包& p) { return p.资料.版本; }
+inline const 字符串& 包简介(const 包& p) { return p.资料.简介; }
+inline const 列<字符串>& 包说明(const 包& p) { return p.资料.说明; }
+inline const 列<字符串>& 包系统库(const 包& p) { return p.资料.系统库; }
 inline 爻 包为库(const 包& p) { return p.种类值.是库(); }
 inline 列<字符串> 包入口(const 包& p) { return p.种类值.入口(); }
 inline 字符串 包程序(const 包& p) { return p.种类值.文件名(); }

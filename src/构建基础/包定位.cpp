@@ -104,8 +104,8 @@ void 连接(列构造器<包记录>& 构造, const 列<包记录>& 记录们) {
 }
 
 爻 包名在前(const 包记录& 甲, const 包记录& 乙) {
-  if (字符串相等吗(std::get<0>(甲), std::get<0>(乙))) return 棠舟_字符串按字节在前(std::get<1>(甲), std::get<1>(乙));
-  return 棠舟_字符串按字节在前(std::get<0>(甲), std::get<0>(乙));
+  if (字符串相等吗(甲.所有者, 乙.所有者)) return 棠舟_字符串按字节在前(甲.名, 乙.名);
+  return 棠舟_字符串按字节在前(甲.所有者, 乙.所有者);
 }
 
 包索引 插入包索引(const 包记录& 记录, const 包索引& 索引) {
@@ -114,7 +114,7 @@ void 连接(列构造器<包记录>& 构造, const 列<包记录>& 记录们) {
   for (auto 位 = 索引.begin(); 位 != 索引.end(); ++位) {
     const 包记录& 头 = *位;
     if (包标识相等(标识, 包身份(头))) {
-      发生事故("包名冲突：" + 包全名(记录) + "\n" + std::get<2>(记录) + "\n" + std::get<2>(头));
+      发生事故("包名冲突：" + 包全名(记录) + "\n" + 记录.文件 + "\n" + 头.文件);
     }
     if (包名在前(记录, 头)) return 前部.完成(缀(记录, 位.余下()));
     前部.加(头);
@@ -182,7 +182,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
   return 短名;
 }
 
-包标识 包身份(const 包记录& 记录) { return {std::get<0>(记录), std::get<1>(记录)}; }
+包标识 包身份(const 包记录& 记录) { return {记录.所有者, 记录.名}; }
 
 爻 包标识相等(const 包标识& 甲, const 包标识& 乙) {
   return 字符串相等吗(甲.first, 乙.first) && 字符串相等吗(甲.second, 乙.second);
@@ -202,7 +202,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
 
 字符串 包全名(const 包记录& 记录) { return 包标识表示(包身份(记录)); }
 
-字符串 包目录(const 包记录& 记录) { return 获取文件夹名(std::get<2>(记录)); }
+字符串 包目录(const 包记录& 记录) { return 获取文件夹名(记录.文件); }
 
 包记录 查包(const 包索引& 索引, const 包标识& 标识) {
   for (const 包记录& r : 索引) {
@@ -216,7 +216,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
   const 包记录* 所选 = nullptr;
   整数 个数 = 0;
   for (const 包记录& r : 索引) {
-    if (std::get<1>(r) == 请求.second) {
+    if (r.名 == 请求.second) {
       if (个数 == 0) 所选 = &r;
       ++个数;
     }
@@ -227,7 +227,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
 }
 
 有 确认可见包名(const 包记录& 记录) {
-  const 列<包标识> 可见 = 缀(包身份(记录), std::get<3>(记录));
+  const 列<包标识> 可见 = 缀(包身份(记录), 记录.依赖);
   列<字符串> 已见;
   for (const 包标识& x : 可见) {
     if (包内含名(已见, x.second)) {
@@ -281,7 +281,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
   if (段们.是罄()) 发生事故("导入缺少包名");
   const 字符串& 短名 = 段们.头();
   确认短包名(短名);
-  const 列<包标识> 可见 = 缀(包身份(当前), std::get<3>(当前));
+  const 列<包标识> 可见 = 缀(包身份(当前), 当前.依赖);
   列构造器<包标识> 匹配构造;
   整数 个数 = 0;
   for (const 包标识& x : 可见) {

@@ -19,8 +19,18 @@ namespace 棠舟 {
 // (owner, short name); owner "" for a project package before its declared
 // owner is applied.
 using 包标识 = std::pair<字符串, 字符串>;
-// (owner, short name, absolute package file path, direct dependencies).
-using 包记录 = std::tuple<字符串, 字符串, 字符串, 列<包标识>>;
+// One discovered package.
+struct 包记录 {
+  包记录() = default;
+  包记录(字符串 所有者_, 字符串 名_, 字符串 文件_, 列<包标识> 依赖_)
+      : 所有者(std::move(所有者_)), 名(std::move(名_)), 文件(std::move(文件_)), 依赖(std::move(依赖_)) {}
+
+  字符串 所有者;  // "" in the project tree until the declared owner is applied
+  字符串 名;      // the short name
+  字符串 文件;    // absolute path of the package file
+  列<包标识> 依赖;  // direct dependencies; [] at discovery
+  friend bool operator==(const 包记录&, const 包记录&) = default;
+};
 // Records sorted strictly by 包名在前: identities unique.
 using 包索引 = 列<包记录>;
 

@@ -40,7 +40,7 @@ class 树 {
 
 std::vector<std::pair<字符串, 字符串>> 主名(const 列<包记录>& 记录们) {
   std::vector<std::pair<字符串, 字符串>> r;
-  for (const 包记录& x : 记录们) r.push_back({std::get<0>(x), std::get<1>(x)});
+  for (const 包记录& x : 记录们) r.push_back({x.所有者, x.名});
   return r;
 }
 
@@ -103,7 +103,7 @@ TEST(包索引, 顺序与冲突) {
 TEST(包索引, 查找与选择) {
   包索引 索引;
   for (const 包记录& r : {记录("x", "甲"), 记录("y", "甲"), 记录("x", "乙"), 记录("", "丙")}) 索引 = 插入包索引(r, 索引);
-  EXPECT_EQ(std::get<0>(查包(索引, {"y", "甲"})), "y");
+  EXPECT_EQ(查包(索引, {"y", "甲"}).所有者, "y");
   EXPECT_BYTES(事故([&] { 查包(索引, {"z", "甲"}); }), "发现范围内没有包：所有者「z」的包「甲」");
   EXPECT_BYTES(事故([&] { 选择包身份(索引, {"", "甲"}); }), "目标包名不唯一，请用 --所有者 指定所有者");
   EXPECT_EQ(选择包身份(索引, {"y", "甲"}), (包标识{"y", "甲"}));
@@ -127,14 +127,14 @@ TEST(路径, 位于目录与所属包) {
   EXPECT_TRUE(路径位于目录("/", "/"));
   包索引 索引;
   for (const 包记录& r : {记录("", "外", "/p/外。包。棠"), 记录("", "内", "/p/q/内。包。棠")}) 索引 = 插入包索引(r, 索引);
-  EXPECT_BYTES(std::get<1>(所属包(索引, "/p/q/x。棠")), "内");
-  EXPECT_BYTES(std::get<1>(所属包(索引, "/p/x。棠")), "外");
-  EXPECT_BYTES(std::get<1>(所属包(索引, "/p/qq/x。棠")), "外");
+  EXPECT_BYTES(所属包(索引, "/p/q/x。棠").名, "内");
+  EXPECT_BYTES(所属包(索引, "/p/x。棠").名, "外");
+  EXPECT_BYTES(所属包(索引, "/p/qq/x。棠").名, "外");
   EXPECT_BYTES(事故([&] { 所属包(索引, "/p"); }), "文件不属于已发现的包：/p");
   // Two records of one directory: the earlier in index order is kept.
   包索引 同目录;
   for (const 包记录& r : {记录("", "乙", "/p/乙。包。棠"), 记录("", "甲", "/p/甲。包。棠")}) 同目录 = 插入包索引(r, 同目录);
-  EXPECT_BYTES(std::get<1>(所属包(同目录, "/p/x。棠")), "乙");  // 乙 sorts before 甲 by bytes
+  EXPECT_BYTES(所属包(同目录, "/p/x。棠").名, "乙");  // 乙 sorts before 甲 by bytes
 }
 
 // ---- real paths, links, discovery ----------------------------------------
@@ -175,10 +175,10 @@ TEST(发现, 先序且跳过链接与忽略目录) {
   std::sort(只名.begin() + 1, 只名.end());
   EXPECT_EQ(只名, (std::vector<字符串>{"甲", "丁_v0", "丙", "乙", "己", "戊"}));
   for (const 包记录& r : 记录们) {
-    EXPECT_EQ(std::get<0>(r), "");
-    EXPECT_TRUE(std::get<3>(r).是罄());
-    if (std::get<1>(r) == "乙") {
-      EXPECT_BYTES(std::get<2>(r), t.下("子/乙/乙。包。棠"));
+    EXPECT_EQ(r.所有者, "");
+    EXPECT_TRUE(r.依赖.是罄());
+    if (r.名 == "乙") {
+      EXPECT_BYTES(r.文件, t.下("子/乙/乙。包。棠"));
     }
   }
   // 乙 comes before the 丙 below it.
@@ -237,7 +237,7 @@ TEST(模块定位, 导入与包内文件) {
   const 字符串 乙文件 = t.文件("乙/乙。包。棠");
   t.文件("乙/总集。棠");
   包索引 索引;
-  const 包记录 甲(std::get<0>(记录("x", "甲")), "甲", 甲文件, 列<包标识>{{"x", "乙"}});
+  const 包记录 甲(记录("x", "甲").所有者, "甲", 甲文件, 列<包标识>{{"x", "乙"}});
   for (const 包记录& r : {甲, 包记录("x", "乙", 乙文件, 罄), 包记录("x", "子", t.下("甲/子包/子。包。棠"), 罄),
                           包记录("x", "丙", t.下("丙/丙。包。棠"), 罄)}) {
     索引 = 插入包索引(r, 索引);
