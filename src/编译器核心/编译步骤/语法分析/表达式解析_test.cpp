@@ -528,12 +528,11 @@ TEST(解析, 深的嵌套与长的列在小栈上解析并释放) {
 }
 
 TEST(解析, 可能的理解过多时报错) {
-  // Runs of 寻观诵 read in four ways each, and the file operators closed by
-  // 之书 keep every way alive.
+  // Each run of 寻观诵 reads in four ways (寻观诵, 寻观 诵, 寻 观诵, 寻 观 诵),
+  // and every way stays alive until the operand.
   字符串 文;
-  for (int i = 0; i < 9; ++i) 文 += "寻观诵";
+  for (int i = 0; i < 10; ++i) 文 += "寻观诵";
   文 += "「甲」";
-  for (int i = 0; i < 18; ++i) 文 += "之书";
   EXPECT_BYTES(测试::事故([&] { 解表达式(词法解析顶层(文)); }),
                "无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
 }

@@ -1,5 +1,6 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -314,6 +315,11 @@ struct 输入分析备忘::实现 {
     std::shared_ptr<const std::vector<关键词项>> 目标;
   };
   std::unordered_map<const void*, 项> 表;
+  // The table keeps every cell it has seen alive, dead ones too; it is
+  // emptied when it grows past 上限, which stays above twice the longest
+  // search, so that the search a clearing forces is paid for by the steps
+  // before it.
+  std::size_t 上限 = std::size_t{1} << 16;
 
   static const void* 键(const 栈素列& 格) { return &格.头(); }
 
@@ -325,6 +331,8 @@ struct 输入分析备忘::实现 {
 
 const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈素列& 起) {
   if (const auto 有 = 表.find(键(起)); 有 != 表.end()) return 有->second;
+  if (表.size() > 上限) 表.clear();
+  const std::size_t 原有 = 表.size();
   // Cells are computed below-first over an explicit stack of frames; a frame
   // that needs a cell not yet known pushes it and looks again when it is.
   struct 帧 {
@@ -404,6 +412,7 @@ const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈
     帧们.pop_back();
     表.insert_or_assign(k, std::move(结果));
   }
+  上限 = std::max(上限, 2 * (表.size() - 原有));
   return 表.at(键(起));
 }
 
