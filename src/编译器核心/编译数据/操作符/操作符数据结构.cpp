@@ -24,8 +24,82 @@ constinit 整数 调用符标号 = 0;
       操作符数据结构_栈素::绑定项{std::move(名称), std::move(前注释), std::move(后注释)});
 }
 
+标记串::标记串(列<语义标记草稿> 平) {
+  if (平.是罄()) return;
+  auto 叶 = std::make_shared<节>();
+  叶->平 = std::move(平);
+  根_ = std::move(叶);
+}
+
+标记串 标记串::连接(std::vector<标记串> 段) {
+  std::vector<std::shared_ptr<const 节>> 非空;
+  for (标记串& 片 : 段) {
+    if (片.根_) 非空.push_back(std::move(片.根_));
+  }
+  标记串 出;
+  if (非空.size() == 1) {
+    出.根_ = std::move(非空.front());
+  } else if (!非空.empty()) {
+    auto 合 = std::make_shared<节>();
+    合->段 = std::move(非空);
+    出.根_ = std::move(合);
+  }
+  return 出;
+}
+
+列<语义标记草稿> 标记串::展开() const {
+  // The leaves in order, found by a depth-first walk over an explicit stack.
+  std::vector<const 列<语义标记草稿>*> 叶们;
+  std::vector<const 节*> 待;
+  if (根_) 待.push_back(根_.get());
+  while (!待.empty()) {
+    const 节* n = 待.back();
+    待.pop_back();
+    if (n->段.empty()) {
+      叶们.push_back(&n->平);
+      continue;
+    }
+    for (auto 它 = n->段.rbegin(); 它 != n->段.rend(); ++它) 待.push_back(它->get());
+  }
+  if (叶们.empty()) return 罄;
+  列构造器<语义标记草稿> 出;
+  for (std::size_t i = 0; i + 1 < 叶们.size(); ++i) {
+    for (const 语义标记草稿& 记 : *叶们[i]) 出.加(记);
+  }
+  return 出.完成(*叶们.back());
+}
+
+标记串::节::~节() {
+  // Pieces that only this join holds are emptied here, in a loop, so that a
+  // deep join is not freed by nested destructors.
+  std::vector<std::shared_ptr<const 节>> 待 = std::move(段);
+  while (!待.empty()) {
+    std::shared_ptr<const 节> p = std::move(待.back());
+    待.pop_back();
+    if (p.use_count() == 1) {
+      auto& 子段 = const_cast<节&>(*p).段;
+      for (auto& 子 : 子段) 待.push_back(std::move(子));
+      子段.clear();
+    }
+  }
+}
+
 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们) {
-  return 操作符数据结构_栈素(操作符数据结构_栈素::式项{std::move(式), std::move(标记们)});
+  标记串 串(标记们);
+  return 操作符数据结构_栈素(操作符数据结构_栈素::式项{std::move(式), std::move(串), std::move(标记们), true});
+}
+
+操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们) {
+  return 操作符数据结构_栈素(操作符数据结构_栈素::式项{std::move(式), std::move(标记们), 罄, false});
+}
+
+const 列<语义标记草稿>& 操作符数据结构_栈素::标记们() const {
+  const 式项& 项 = std::get<式项>(内容_);
+  if (!项.已展开) {
+    项.标记们 = 项.串.展开();
+    项.已展开 = true;
+  }
+  return 项.标记们;
 }
 
 整数 结构投影符标号() { return 投影符标号; }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
 #include "标准库/数据结构/可选值.hpp"
@@ -142,6 +143,33 @@ struct 语义标记草稿 {
 };
 inline 语义标记草稿 构造语义标记草稿(语义标记种类 种类, 字符串 文字) { return 语义标记草稿{种类, std::move(文字)}; }
 
+// The marks of a parsed expression as reductions build them: a reduction joins
+// its pieces without copying them, and the list is read out once, in order,
+// when asked for. Without it every reduction would copy its operands' marks,
+// and a nested or chained statement would cost the square of its length.
+class 标记串 {
+ public:
+  标记串() = default;
+  explicit 标记串(列<语义标记草稿> 平);
+  // The pieces in order, joined; empty pieces are dropped.
+  static 标记串 连接(std::vector<标记串> 段);
+  bool 是空() const { return 根_ == nullptr; }
+  // The marks in order; the last piece's list is shared, not copied. Walks
+  // with an explicit stack, whatever the depth of joins.
+  列<语义标记草稿> 展开() const;
+
+ private:
+  struct 节 {
+    列<语义标记草稿> 平;                    // a leaf, when 段 is empty
+    std::vector<std::shared_ptr<const 节>> 段;  // the pieces of a join
+    节() = default;
+    节(const 节&) = delete;
+    节& operator=(const 节&) = delete;
+    ~节();  // frees a deep join in a loop
+  };
+  std::shared_ptr<const 节> 根_;
+};
+
 // ---------------------------------------------------------------------------
 // 操作符数据结构_栈素: an element of the parser's stack (a 列 of them, top
 // first). 栈操作符 符序们 关键词 (1), 栈绑定 名称 前注释 后注释 (2),
@@ -171,7 +199,8 @@ class 操作符数据结构_栈素 {
   const 列<字符串>& 后注释() const { return std::get<绑定项>(内容_).后注释; }
   // 栈式
   const 表达式& 式() const { return std::get<式项>(内容_).式; }
-  const 列<语义标记草稿>& 标记们() const { return std::get<式项>(内容_).标记们; }
+  const 列<语义标记草稿>& 标记们() const;
+  const 标记串& 标记串们() const { return std::get<式项>(内容_).串; }
 
  private:
   struct 操作符项 {
@@ -185,7 +214,10 @@ class 操作符数据结构_栈素 {
   };
   struct 式项 {
     表达式 式;
-    列<语义标记草稿> 标记们;
+    标记串 串;
+    // The marks read out of 串, on first request.
+    mutable 列<语义标记草稿> 标记们;
+    mutable bool 已展开 = false;
   };
   template <class 项>
   explicit 操作符数据结构_栈素(项 x) : 内容_(std::move(x)) {}
@@ -193,6 +225,7 @@ class 操作符数据结构_栈素 {
   friend 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
   friend 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
   friend 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
+  friend 操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);
 
   std::variant<操作符项, 绑定项, 式项, 栈文件结尾型> 内容_;
 };
@@ -200,6 +233,8 @@ class 操作符数据结构_栈素 {
 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
+// The same 栈式, its marks given as joined pieces.
+操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);
 
 // ---------------------------------------------------------------------------
 // Reserved operator ids, drawn by the initialiser before any operator is built:

@@ -10,6 +10,7 @@
 #include "编译器核心/编译步骤/语法分析/注释操作.hpp"
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
 #include "标准库/数据结构/多态列工具.hpp"
+#include "标准库/数据结构/整数操作.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/爻术.hpp"
 #include "标准库/语言核心/引用.hpp"
@@ -77,6 +78,51 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
   return 标记.完成(罄);
 }
 
+namespace {
+
+// 规约组件语义标记 with the operands' marks joined, not copied.
+标记串 规约组件语义标记串(const 操作符& 顶栈整符, const 解析栈& 栈素们, const 列<操作符数据结构_组件>& 组件们) {
+  std::vector<标记串> 段;
+  解析栈 素余 = 栈素们;
+  列<操作符数据结构_组件> 组余 = 组件们;
+  while (!素余.是罄() || !组余.是罄()) {
+    if (素余.是罄() || 组余.是罄()) 发生事故("规约组件与栈素数量不一致");
+    const 操作符数据结构_栈素& 素 = 素余.头();
+    const 组件种类 组 = 组余.头().种类();
+    if (素.种类() == 栈素种类::栈式 && 组 == 组件种类::元素组件) {
+      段.push_back(素.标记串们());
+    } else if (素.种类() == 栈素种类::栈绑定 && 组 != 组件种类::字符串组件) {
+      段.push_back(标记串({构造语义标记草稿(绑定标识符标记, 素.名称())}));
+    } else if (素.种类() == 栈素种类::栈操作符 && 组 == 组件种类::字符串组件) {
+      段.push_back(标记串({构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词())}));
+    }
+    素余 = 素余.尾();
+    组余 = 组余.尾();
+  }
+  return 标记串::连接(std::move(段));
+}
+
+// Whether 栈 has at least n elements, looking at no more than n of them.
+bool 至少有(const 解析栈& 栈, 整数 n) {
+  const 解析栈* l = &栈;
+  for (整数 i = 0; i < n; ++i) {
+    if (l->是罄()) return false;
+    l = &l->尾();
+  }
+  return true;
+}
+
+// How a parse is run: 参照 runs the definitions' own algorithms (fresh
+// keyword tables and searches at every step, marks copied at every
+// reduction), the oracle of the tests; otherwise the input analysis keeps
+// 备忘 and the marks are joined.
+struct 解析方式 {
+  bool 参照 = false;
+  输入分析备忘* 备忘 = nullptr;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Stack-end reduction.
 
@@ -121,7 +167,9 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
   return 可有(参数.完成(罄));
 }
 
-列<解析栈> 进行一次栈尾规约(const 字符串& 文件名, const 解析栈& 栈) {
+namespace {
+
+列<解析栈> 栈尾规约(const 字符串& 文件名, const 解析栈& 栈, const 解析方式& 方式) {
   const 操作符数据结构_栈素* 关键素 = nullptr;
   if (!栈.是罄() && 栈.头().种类() == 栈素种类::栈操作符) {
     关键素 = &栈.头();
@@ -131,13 +179,12 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
   } else {
     发生事故("405无法进行栈尾规约");
   }
-  const 整数 栈长 = 长度(栈);
   列构造器<解析栈> 新栈们;
   for (const 符序& 候 : 关键素->符序们()) {
     const 操作符& 符 = 候.first;
     const 列<操作符数据结构_组件>& 组件们 = 获取所有组件(符);
     const 整数 n = 长度(组件们);
-    if (n > 栈长) continue;
+    if (!至少有(栈, n)) continue;
     const 解析栈 栈素们 = 反转(取(n, 栈));
     const 解析栈 余下栈素 = 放(n, 栈);
     const 或可有<列<表达式>> 参数 = 匹配组件获取参数(获取标号(符), 栈素们, 组件们);
@@ -153,11 +200,20 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
           发生事故(错误信息 + "\n当前栈是：" + 栈表示(栈) + "\n操作符是：" + 操作符表示(符));
         });
     if (!阐述结果.是可有()) continue;
-    列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
-    新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
+    if (方式.参照) {
+      列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
+      新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
+    } else {
+      标记串 标记们 = 规约组件语义标记串(符, 栈素们, 组件们);
+      新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
+    }
   }
   return 新栈们.完成(罄);
 }
+
+}  // namespace
+
+列<解析栈> 进行一次栈尾规约(const 字符串& 文件名, const 解析栈& 栈) { return 栈尾规约(文件名, 栈, 解析方式{}); }
 
 // ---------------------------------------------------------------------------
 // Shift step and operator precedence.
@@ -197,9 +253,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
   return 答;
 }
 
-}  // namespace
-
-列<规约对> 进行操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素) {
+列<规约对> 操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式) {
   struct 任务 {
     解析栈 栈;
     栈素 元素;
@@ -212,11 +266,11 @@ using 规约对 = std::pair<解析栈, 栈素>;
     const 解析栈& 栈 = 当前.栈;
     const 栈素& 元素 = 当前.元素;
     非常详细调试打印行([&] {
-      const 解析栈 顶部 = 长度(栈) > 3 ? 取(3, 栈) : 栈;
+      const 解析栈 顶部 = 至少有(栈, 4) ? 取(3, 栈) : 栈;
       return "进行操作符规约中：" + 操作符操作_栈素表示(元素) + "，栈顶：" + 栈表示(顶部);
     });
     if (元素.种类() != 栈素种类::栈操作符) 发生事故("不存在");
-    if (长度(栈) < 2 || 栈.头().种类() == 栈素种类::栈绑定 || 栈.头().种类() == 栈素种类::栈操作符) {
+    if (!至少有(栈, 2) || 栈.头().种类() == 栈素种类::栈绑定 || 栈.头().种类() == 栈素种类::栈操作符) {
       结果.加(规约对(栈, 元素));
       continue;
     }
@@ -238,7 +292,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
     std::vector<任务> 后继;
     if (不可规约.是罄()) {
       // Every pair reduces: reduce the stacked operator and look again.
-      for (const 解析栈& s : 进行一次栈尾规约(文件名, 栈)) 后继.push_back({s, 元素});
+      for (const 解析栈& s : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({s, 元素});
     } else {
       // The pairs disagree: follow each pair on its own.
       for (const auto& [a, b] : 对们) {
@@ -251,7 +305,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
   return 结果.完成(罄);
 }
 
-列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 起始栈, const 解析栈& 起始待移入) {
+列<解析栈> 移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 解析栈& 起始待移入, const 解析方式& 方式) {
   // A task pushes 待移入 on 栈; a pair task continues one answer of
   // 进行操作符规约 with the elements after the keyword.
   struct 任务 {
@@ -277,7 +331,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
       });
       if (!完成的.是罄()) {
         const 解析栈 推后 = 缀(栈操作符(完成的, 键.关键词()), 规约后栈);
-        for (const 解析栈& t : 进行一次栈尾规约(文件名, 推后)) 后继.push_back({false, t, 余, std::nullopt});
+        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 后继.push_back({false, t, 余, std::nullopt});
       }
       if (!未完成的.是罄()) {
         后继.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
@@ -298,13 +352,13 @@ using 规约对 = std::pair<解析栈, 栈素>;
           后继.push_back({false, 缀(e, 栈), 余, std::nullopt});
           break;
         case 栈素种类::栈操作符:
-          for (const 规约对& 对 : 进行操作符规约(文件名, 栈, e)) 后继.push_back({true, 对.first, 余, 对.second});
+          for (const 规约对& 对 : 操作符规约(文件名, 栈, e, 方式)) 后继.push_back({true, 对.first, 余, 对.second});
           break;
         case 栈素种类::栈文件结尾:
           if (余.是罄()) {
             // End of input: reduce the top operator until one element is left.
-            if (长度(栈) > 1) {
-              for (const 解析栈& t : 进行一次栈尾规约(文件名, 栈)) 后继.push_back({false, t, {栈文件结尾}, std::nullopt});
+            if (至少有(栈, 2)) {
+              for (const 解析栈& t : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({false, t, {栈文件结尾}, std::nullopt});
             } else {
               结果.加(缀(e, 栈));
             }
@@ -321,17 +375,30 @@ using 规约对 = std::pair<解析栈, 栈素>;
   return 结果.完成(罄);
 }
 
+}  // namespace
+
+列<规约对> 进行操作符规约(const 字符串& 文件名, const 解析栈& 栈, const 栈素& 元素) {
+  return 操作符规约(文件名, 栈, 元素, 解析方式{});
+}
+
+列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入) {
+  return 移位或规约(文件名, 栈, 待移入, 解析方式{});
+}
+
 // ---------------------------------------------------------------------------
 // Parse driver and entry points.
 
-列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
-                         const 失败回调类型& 失败回调) {
+namespace {
+
+列<待处理理解项> 一步(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入, const 失败回调类型& 失败回调,
+                     const 解析方式& 方式) {
   if (输入.是罄()) 发生事故("输入不可为空105");
   详细调试打印行([&] { return "正在执行单一步骤，输入是：" + 表达式列表示(输入) + "， 栈是" + 栈表示(栈); });
   列构造器<待处理理解项> 结果;
-  for (const 输入分析结果& 读 : 分析输入(栈, 输入)) {
+  const 列<输入分析结果> 读法 = 方式.参照 ? 分析输入(栈, 输入) : 分析输入(栈, 输入, *方式.备忘);
+  for (const 输入分析结果& 读 : 读法) {
     const auto& [新栈, 待移入, 余下输入] = 读;
-    const 列<解析栈> 各栈 = 移位或规约一步(文件名, 新栈, 待移入);
+    const 列<解析栈> 各栈 = 移位或规约(文件名, 新栈, 待移入, 方式);
     if (各栈.是罄()) {
       // Reported on the stack as it was before the reading narrowed it.
       解析栈 推后 = 栈;
@@ -343,8 +410,6 @@ using 规约对 = std::pair<解析栈, 栈素>;
   }
   return 结果.完成(罄);
 }
-
-namespace {
 
 // The finished stack's result, if it is one expression under the end marker
 // (or the end marker alone, for an empty statement).
@@ -358,32 +423,51 @@ namespace {
   return 可无;
 }
 
-}  // namespace
+[[noreturn]] void 理解过多() {
+  发生事故("无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
+}
 
-列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
-                     const 失败回调类型& 失败回调) {
+列<表达式解析结果> 全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
+                     const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
   // Breadth first: new alternatives go to the back of the worklist.
   std::deque<待处理理解项> 工作;
   for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
   列构造器<表达式解析结果> 结果;
-  for (const 表达式解析结果& r : 已有结果) 结果.加(r);
+  std::size_t 结果数 = 0;
+  for (const 表达式解析结果& r : 已有结果) {
+    结果.加(r);
+    ++结果数;
+  }
+  // Every reading alive counts, pending or finished: past the bound the
+  // parse gives up, so that memory stays bounded.
+  auto 检查上限 = [&] {
+    if (工作.size() + 结果数 > static_cast<std::size_t>(理解数上限)) 理解过多();
+  };
+  检查上限();
   while (!工作.empty()) {
     const 待处理理解项 当前 = std::move(工作.front());
     工作.pop_front();
     const auto& [已有, 输入] = 当前;
     if (!输入.是罄()) {
-      for (const 待处理理解项& 项 : 单一步骤(文件名, 已有, 输入, 失败回调)) 工作.push_back(项);
+      for (const 待处理理解项& 项 : 一步(文件名, 已有, 输入, 失败回调, 方式)) {
+        工作.push_back(项);
+        检查上限();
+      }
       continue;
     }
-    for (const 解析栈& s : 移位或规约一步(文件名, 已有, {栈文件结尾})) {
+    for (const 解析栈& s : 移位或规约(文件名, 已有, {栈文件结尾}, 方式)) {
       或可有<表达式解析结果> r = 完成检查(s, 失败回调);
-      if (r.是可有()) 结果.加(r.内容());
+      if (r.是可有()) {
+        结果.加(r.内容());
+        ++结果数;
+        检查上限();
+      }
     }
   }
   return 结果.完成(罄);
 }
 
-表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+表达式解析结果 解析(const 字符串& 文件名, const 列<表达式>& 词法元素, const 解析方式& 方式) {
   const 引用类<列<解析栈>> 失败记录 = 新引用(列<解析栈>());
   const 失败回调类型 失败回调 = [失败记录](const 字符串& 消息, const 解析栈& 栈) -> 有 {
     详细调试打印行([&] { return "分支解析失败，" + 消息 + "，栈：" + 栈表示(栈); });
@@ -391,7 +475,7 @@ namespace {
   };
   const 列<表达式解析结果> 结果们 = 尝试运行(
       [&]() -> 列<表达式解析结果> {
-        return 所有步骤(文件名, 罄, {待处理理解项(解析栈(), 词法元素)}, 失败回调);
+        return 全部步骤(文件名, 罄, {待处理理解项(解析栈(), 词法元素)}, 失败回调, 方式);
       },
       [](const 字符串& 消息) -> 列<表达式解析结果> { 发生事故(消息); });
   if (!结果们.是罄() && 结果们.尾().是罄()) return 结果们.头();
@@ -402,6 +486,29 @@ namespace {
   发生事故("多于一个解法：\n" +
            间合("\n", 态射(结果们, [](const 表达式解析结果& r) { return 表达式表示(r.first); })) + "\n输入是：" +
            表达式列表示(词法元素));
+}
+
+}  // namespace
+
+列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
+                         const 失败回调类型& 失败回调) {
+  输入分析备忘 备忘;
+  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{false, &备忘});
+}
+
+列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
+                     const 失败回调类型& 失败回调) {
+  输入分析备忘 备忘;
+  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{false, &备忘});
+}
+
+表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  输入分析备忘 备忘;
+  return 解析(文件名, 词法元素, 解析方式{false, &备忘});
+}
+
+表达式解析结果 进行解析及语义标记_参照(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  return 解析(文件名, 词法元素, 解析方式{true, nullptr});
 }
 
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) { return 进行解析及语义标记(文件名, 词法元素).first; }

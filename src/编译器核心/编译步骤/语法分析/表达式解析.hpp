@@ -74,7 +74,16 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                      const 失败回调类型& 失败回调);
 
+// At most this many readings are alive at once, pending and finished
+// together; a statement that needs more raises
+// "无法解析，可能的理解过多（超过 N 种）" with N this bound.
+inline constexpr 整数 理解数上限 = 100000;
+
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
+// The same parse by the definitions' own algorithms step by step: keyword
+// tables and the continuation search derived afresh at every step, marks
+// copied at every reduction. Slow; the oracle that the tests hold the parser to.
+表达式解析结果 进行解析及语义标记_参照(const 字符串& 文件名, const 列<表达式>& 词法元素);
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素);
 inline 表达式解析结果 解表达式默认操作符及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
   return 进行解析及语义标记(文件名, 词法元素);

@@ -1,6 +1,9 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
 
+#include <cctype>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,10 @@
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "编译器核心/编译步骤/语法分析/函数合集.hpp"
+#include "编译器核心/编译步骤/语法分析/抽象语法分析工具.hpp"
+#include "编译器核心/编译步骤/语法分析/注释操作.hpp"
+#include "编译器核心/编译步骤/语法分析/词法解析.hpp"
+#include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/语言核心/引用.hpp"
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/数据结构/整数操作.hpp"
@@ -331,6 +338,203 @@ TEST(解析, 无解与多解的诊断) {
                "内65：之的参数必须是自由变量，却得到了『乙』[]"
                "\n当前栈是：（已反转）式：「 甲 」|··操作符(〇之〇(〇之〇)(1).1)：之|··式：『乙』[]|"
                "\n操作符是：〇之〇(〇之〇)(1)");
+}
+
+// ---------------------------------------------------------------------------
+// The parser against the reference parse, which runs the definitions' own
+// algorithms step by step.
+
+// A parse's outcome as text: the tree and the marks, or the message; with the
+// number of fresh values it drew. Fresh values inside the text are written
+// relative to the first one the parse could draw, so that two parses started
+// at different counter values compare equal exactly when they drew alike.
+struct 解析经过 {
+  字符串 文;
+  整数 取数;
+};
+
+字符串 相对编号(const 字符串& 文, 整数 起, 整数 止) {
+  // Inputs here hold no digits, so every digit run is an operator id (below
+  // 起) or a fresh value.
+  字符串 出;
+  std::size_t i = 0;
+  while (i < 文.size()) {
+    if (!std::isdigit(static_cast<unsigned char>(文[i]))) {
+      出 += 文[i++];
+      continue;
+    }
+    std::size_t j = i;
+    while (j < 文.size() && std::isdigit(static_cast<unsigned char>(文[j]))) ++j;
+    const 字符串 段 = 文.substr(i, j - i);
+    const long long 值 = 段.size() < 18 ? std::stoll(段) : -1;
+    if (值 >= 起 && 值 < 止) {
+      出.push_back('#');
+      出.append(std::to_string(值 - 起));
+    } else {
+      出.append(段);
+    }
+    i = j;
+  }
+  return 出;
+}
+
+解析经过 快速经过(const 列<表达式>& 词素) {
+  const 整数 起 = 下个序数() + 1;
+  字符串 结果;
+  const 字符串 消息 = 测试::事故([&] {
+    const 表达式解析结果 r = 解表达式默认操作符及语义标记("文件", 词素);
+    结果 = 表达式表示(r.first) + "\n" + 标记表示(r.second);
+  });
+  const 整数 止 = 下个序数();
+  return {相对编号(消息 == "<none>" ? 结果 : "！" + 消息, 起, 止), 止 - 起};
+}
+
+解析经过 参照经过(const 列<表达式>& 词素) {
+  const 整数 起 = 下个序数() + 1;
+  字符串 结果;
+  const 字符串 消息 = 测试::事故([&] {
+    const 表达式解析结果 r = 进行解析及语义标记_参照("文件", 词素);
+    结果 = 表达式表示(r.first) + "\n" + 标记表示(r.second);
+  });
+  const 整数 止 = 下个序数();
+  return {相对编号(消息 == "<none>" ? 结果 : "！" + 消息, 起, 止), 止 - 起};
+}
+
+// Every non-empty statement of a text, its comments attached as the
+// top-level analysis attaches them.
+std::vector<列<表达式>> 语句们(const 字符串& 文) {
+  std::vector<列<表达式>> 出;
+  for (const 列<表达式>& 句 : 切分顶层语句(词法解析顶层(文))) {
+    const auto [开头注释, 剩余] = 分离语句开头注释(句);
+    const auto [中间, 末尾注释] = 分离语句末尾注释(剩余);
+    if (中间.是罄()) continue;
+    出.push_back(std::get<0>(附着语句内部注释(中间)));
+  }
+  return 出;
+}
+
+void 两法一致(const 字符串& 文) {
+  for (const 列<表达式>& 句 : 语句们(文)) {
+    const 解析经过 快 = 快速经过(句);
+    const 解析经过 参 = 参照经过(句);
+    EXPECT_BYTES(快.文, 参.文) << "输入：" << 文;
+    EXPECT_EQ(快.取数, 参.取数) << "输入：" << 文;
+  }
+}
+
+// Pieces of package-like source: operands, comments, and keyword characters
+// of every kind of operator, including those whose readings fork.
+const std::vector<字符串> 碎片{
+    "「甲」", "「乙」", "「列」", "「典」", "『子』", "『丑』", "「：注：」", "「：又注：」",
+    "之", "于", "【", "】", "，", "，】", "【】", "者", "也", "立", "乃", "即", "若", "则", "否则",
+    "（", "）", "附", "与", "合", "中", "；", "虑", "而", "会", "寻", "观", "诵", "之书", "化", "承",
+    "有", "或", "鉴", "授以", "传", "受", "遇", "循", "以", "《《内建爻：阳》》"};
+
+// A random expression of the package-file forms and a few others, written
+// out; 深 bounds the nesting.
+字符串 随机式(std::mt19937& 源, int 深) {
+  auto 取 = [&](int n) { return static_cast<int>(源() % static_cast<unsigned>(n)); };
+  const char* 名们[] = {"「甲」", "「乙」", "『子』", "『丑』", "「：注：」「丙」", "『寅』「：注：」"};
+  if (深 <= 0) return 名们[取(6)];
+  switch (取(10)) {
+    case 0:
+    case 1: {
+      字符串 s = 取(2) ? "「列」" : "「典」";
+      const int n = 取(4);
+      if (n == 0) return s.append("【】");
+      s.append("【");
+      for (int i = 0; i < n; ++i) {
+        if (i > 0) s.append("，");
+        if (取(3)) {
+          s.append(随机式(源, 深 - 1));
+        } else {
+          s.append("「甲」者").append(随机式(源, 深 - 1)).append("也");
+        }
+      }
+      return s.append(取(4) == 0 ? "，】" : "】");
+    }
+    case 2: return 随机式(源, 深 - 1) + "之「乙」";
+    case 3: return 随机式(源, 深 - 1) + "于" + 随机式(源, 深 - 1);
+    case 4: return "若" + 随机式(源, 深 - 1) + "则" + 随机式(源, 深 - 1) + "否则" + 随机式(源, 深 - 1);
+    case 5: return "（" + 随机式(源, 深 - 1) + "）";
+    case 6: return "虑「丁」者" + 随机式(源, 深 - 1) + "而" + 随机式(源, 深 - 1);
+    case 7: return 随机式(源, 深 - 1) + "附" + 随机式(源, 深 - 1);
+    case 8: return 随机式(源, 深 - 1) + "，" + 随机式(源, 深 - 1);
+    default: return 名们[取(6)];
+  }
+}
+
+TEST(解析对照, 随机的包文件语句两法同果) {
+  std::mt19937 源(20240611);
+  for (int k = 0; k < 300; ++k) {
+    const int 种 = static_cast<int>(源() % 3);
+    字符串 文;
+    if (种 == 0) {
+      文 = "「名」者" + 随机式(源, 3) + "也。";
+    } else if (种 == 1) {
+      文 = "「名」立" + 随机式(源, 2) + "也。「：尾注：」";
+    } else {
+      文 = 随机式(源, 3) + "。";
+    }
+    两法一致(文);
+  }
+}
+
+TEST(解析对照, 随机的碎片序列两法同果) {
+  // Mostly inputs that do not parse, or parse in several ways: the
+  // diagnostics, with every stack they list, must agree too.
+  std::mt19937 源(7);
+  for (int k = 0; k < 600; ++k) {
+    字符串 文;
+    const int n = 1 + static_cast<int>(源() % 9);
+    for (int i = 0; i < n; ++i) 文 += 碎片[源() % 碎片.size()];
+    两法一致(文 + "。");
+  }
+}
+
+TEST(解析对照, 长而深的语句两法同果) {
+  字符串 平 = "「依赖」者「列」【";
+  字符串 典 = "「依赖」者「列」【";
+  for (int i = 0; i < 60; ++i) {
+    平 += (i ? "，『包』" : "『包』");
+    典 += (i ? "，" : "") + 字符串("「典」【「所有者」者『主』也，「包」者『包』也】");
+  }
+  字符串 深 = "「依赖」者";
+  for (int i = 0; i < 60; ++i) 深 += "「列」【";
+  深 += "『底』";
+  for (int i = 0; i < 60; ++i) 深 += "】";
+  两法一致(平 + "】也。");
+  两法一致(典 + "】也。");
+  两法一致(深 + "也。");
+  两法一致(深 + "。");  // ends inside 者
+}
+
+TEST(解析, 深的嵌套与长的列在小栈上解析并释放) {
+  // 20,000 nested lists, and a chain of as many items: nothing on the way,
+  // the marks included, may recurse on the depth.
+  字符串 深;
+  for (int i = 0; i < 20000; ++i) 深 += "「列」【";
+  深 += "『底』";
+  for (int i = 0; i < 20000; ++i) 深 += "】";
+  字符串 长 = "「列」【『包』";
+  for (int i = 0; i < 20000; ++i) 长 += "，『包』";
+  长 += "】";
+  测试::在小栈上运行(256 * 1024, [&] {
+    for (const 字符串* 文 : {&深, &长}) {
+      const 表达式解析结果 r = 解表达式默认操作符及语义标记("", 词法解析顶层(*文));
+      EXPECT_EQ(长度(r.second), 文 == &深 ? 20000 * 3 + 1 : 20001 * 2 + 2);
+    }
+  });
+}
+
+TEST(解析, 可能的理解过多时报错) {
+  // Each run of 寻观诵 reads in four ways (寻观诵, 寻观 诵, 寻 观诵, 寻 观 诵),
+  // and every way stays alive until the operand.
+  字符串 文;
+  for (int i = 0; i < 10; ++i) 文 += "寻观诵";
+  文 += "「甲」";
+  EXPECT_BYTES(测试::事故([&] { 解表达式(词法解析顶层(文)); }),
+               "无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
 }
 
 }  // namespace

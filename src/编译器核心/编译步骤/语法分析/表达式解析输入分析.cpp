@@ -1,10 +1,13 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/操作符/内建操作符/总集.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
+#include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "编译器核心/编译数据/编译配置/编译期输出.hpp"
 #include "编译器核心/编译步骤/语法分析/具体语法树.hpp"
 #include "编译器核心/编译步骤/语法分析/注释操作.hpp"
@@ -201,6 +204,266 @@ namespace {
     const 列<关键词匹配> 外层 = 匹配外层继续关键词(栈, 输入, 1);
     const 列<输入分析结果> 继续 = 合并操作符栈素(栈, 外层);
     const 列<输入分析结果> 后续 = 处理下个字符后续(栈, 输入);
+    return 附加(继续, 后续);
+  }
+  发生事故("栈上不应当存在连续表达式！");
+}
+
+// ---------------------------------------------------------------------------
+// The parser's form of the analysis.
+
+namespace {
+
+// A candidate with its keyword and the keyword's characters.
+struct 关键词项 {
+  符序 候;
+  字符串 关键词;
+  列<字符串> 字列;
+};
+
+关键词项 关键词项之(const 符序& 候) {
+  字符串 关键词 = 获取操作符组件字符串(候.first, 候.second);
+  列<字符串> 字列 = 串转通字符(关键词);
+  return 关键词项{候, std::move(关键词), std::move(字列)};
+}
+
+// One keyword table, with its candidates grouped by their keyword's first
+// character (each group in table order).
+struct 分组关键词表 {
+  std::vector<关键词项> 项们;
+  std::unordered_map<字符串, std::vector<std::size_t>> 按首字;
+  bool 有空关键词 = false;
+};
+
+分组关键词表 分组(const 列<符序>& 候选) {
+  分组关键词表 表;
+  for (const 符序& 候 : 候选) {
+    表.项们.push_back(关键词项之(候));
+    const 关键词项& 项 = 表.项们.back();
+    if (项.字列.是罄()) {
+      表.有空关键词 = true;
+    } else {
+      表.按首字[项.字列.头()].push_back(表.项们.size() - 1);
+    }
+  }
+  return 表;
+}
+
+// The start and continuation tables of the default table, derived once and
+// again only if the default table is another list.
+struct 默认关键词表 {
+  列<操作符> 来源;
+  分组关键词表 开始;
+  分组关键词表 继续;
+};
+
+const 默认关键词表& 关键词表() {
+  static 默认关键词表* 表 = nullptr;
+  const 列<操作符>& 当前 = 默认操作符();
+  if (表 == nullptr || !表->来源.同一(当前)) {
+    auto 新 = new 默认关键词表{当前, 分组(获取所有开始关键词(当前)), 分组(获取所有继续关键词(1, 当前))};
+    delete 表;
+    表 = 新;
+  }
+  return *表;
+}
+
+// 匹配操作符字符随后合并栈素 over a grouped table: a candidate whose keyword
+// begins with another character cannot match, so only the group of the
+// first lexeme's character is tried.
+列<输入分析结果> 按表匹配(const 栈素列& 已有, const 列<表达式>& 输入, const 分组关键词表& 表) {
+  列构造器<关键词匹配> 匹配们;
+  auto 试 = [&](const 关键词项& 项) {
+    或可有<列<表达式>> 后输入 = 顶层匹配(输入, 项.字列);
+    if (后输入.是可有()) 匹配们.加(关键词匹配(项.关键词, 项.候, 后输入.内容()));
+  };
+  if (表.有空关键词) {
+    for (const 关键词项& 项 : 表.项们) 试(项);
+  } else {
+    const auto 组 = 表.按首字.find(输入.头().节点().串一());
+    if (组 != 表.按首字.end()) {
+      for (std::size_t i : 组->second) 试(表.项们[i]);
+    }
+  }
+  return 合并操作符栈素(已有, 匹配们.完成(罄));
+}
+
+列<输入分析结果> 快速开始(const 栈素列& 已有, const 列<表达式>& 输入) {
+  if (输入.是罄()) return 罄;
+  或可有<输入分析结果> 操作数 = 读作操作数(已有, 输入);
+  if (操作数.是可有()) return {操作数.内容()};
+  return 按表匹配(已有, 输入, 关键词表().开始);
+}
+
+列<输入分析结果> 快速后续(const 栈素列& 已有, const 列<表达式>& 输入) {
+  if (输入.是罄()) return 罄;
+  if (读作操作数(已有, 输入).是可有()) return 罄;
+  return 按表匹配(已有, 输入, 关键词表().继续);
+}
+
+}  // namespace
+
+// For each operator cell met, the keywords the search of 匹配外层继续关键词
+// reaches from it, in its order, or the error it raises first. They depend
+// only on the cell and the cells below it, so a right-nested chain, whose
+// every step starts the search one cell higher, costs one cell per step.
+struct 输入分析备忘::实现 {
+  struct 项 {
+    栈素列 保活;  // keeps the cell, and so its address, alive
+    bool 有错 = false;
+    字符串 错;
+    std::shared_ptr<const std::vector<关键词项>> 目标;
+  };
+  std::unordered_map<const void*, 项> 表;
+  // The table keeps every cell it has seen alive, dead ones too; it is
+  // emptied when it grows past 上限, which stays above twice the longest
+  // search, so that the search a clearing forces is paid for by the steps
+  // before it.
+  std::size_t 上限 = std::size_t{1} << 16;
+
+  static const void* 键(const 栈素列& 格) { return &格.头(); }
+
+  const 项& 求(const 栈素列& 起);
+};
+
+输入分析备忘::输入分析备忘() : 实_(std::make_unique<实现>()) {}
+输入分析备忘::~输入分析备忘() = default;
+
+const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈素列& 起) {
+  if (const auto 有 = 表.find(键(起)); 有 != 表.end()) return 有->second;
+  if (表.size() > 上限) 表.clear();
+  const std::size_t 原有 = 表.size();
+  // Cells are computed below-first over an explicit stack of frames; a frame
+  // that needs a cell not yet known pushes it and looks again when it is.
+  struct 帧 {
+    栈素列 格;
+    列<符序>::迭代器 它{};
+    bool 已开始 = false;
+    bool 有错 = false;
+    字符串 错;
+    std::vector<std::shared_ptr<const std::vector<关键词项>>> 份;
+    explicit 帧(栈素列 g) : 格(std::move(g)) {}
+  };
+  std::vector<帧> 帧们;
+  帧们.emplace_back(起);
+  while (!帧们.empty()) {
+    帧* f = &帧们.back();
+    const 操作符数据结构_栈素& 素 = f->格.头();
+    if (!f->已开始) {
+      f->已开始 = true;
+      if (素.种类() != 栈素种类::栈操作符) {
+        f->有错 = true;
+        f->错 = "不可能285，期待栈操作符";
+      } else {
+        f->它 = 素.符序们().begin();
+      }
+    }
+    bool 下推 = false;
+    while (!f->有错 && f->它 != 素.符序们().end()) {
+      const auto& [整符, 序号] = *f->它;
+      const 整数 L = 长度(获取所有组件(整符));
+      if (序号 + 2 < L) {
+        if (!组件是字符串组件(获取组件(整符, 序号 + 2))) {
+          f->有错 = true;
+          f->错 = "组件中纯真连续的参数";
+          break;
+        }
+        f->份.push_back(std::make_shared<const std::vector<关键词项>>(
+            std::vector<关键词项>{关键词项之(符序(整符, 序号 + 2))}));
+      } else if (序号 + 2 == L) {
+        栈素列 下 = f->格;
+        for (整数 i = 0; i <= 序号 && !下.是罄(); ++i) 下 = 下.尾();
+        if (!下.是罄()) {
+          const auto 有 = 表.find(键(下));
+          if (有 == 表.end()) {
+            帧们.emplace_back(std::move(下));
+            下推 = true;
+            break;
+          }
+          if (有->second.有错) {
+            f->有错 = true;
+            f->错 = 有->second.错;
+            break;
+          }
+          f->份.push_back(有->second.目标);
+        }
+      } else {
+        f->有错 = true;
+        f->错 = "组件的长度不正确";
+        break;
+      }
+      ++f->它;
+    }
+    if (下推) continue;
+    项 结果;
+    结果.保活 = f->格;
+    结果.有错 = f->有错;
+    结果.错 = std::move(f->错);
+    if (!结果.有错) {
+      if (f->份.size() == 1) {
+        结果.目标 = std::move(f->份.front());
+      } else {
+        auto 合 = std::make_shared<std::vector<关键词项>>();
+        for (const auto& 份 : f->份) 合->insert(合->end(), 份->begin(), 份->end());
+        结果.目标 = std::move(合);
+      }
+    }
+    const void* k = 键(f->格);
+    帧们.pop_back();
+    表.insert_or_assign(k, std::move(结果));
+  }
+  上限 = std::max(上限, 2 * (表.size() - 原有));
+  return 表.at(键(起));
+}
+
+列<输入分析结果> 分析输入(const 栈素列& 栈, const 列<表达式>& 输入, 输入分析备忘& 备忘) {
+  const 或可有<整数> n =
+      查找元素序数条件([](const 操作符数据结构_栈素& 素) { return 素.种类() == 栈素种类::栈操作符; }, 栈);
+  if (!n.是可有()) {
+    if (栈.是罄()) return 快速开始(栈, 输入);
+    return 快速后续(栈, 输入);
+  }
+  if (n.内容() == 0) {
+    const 操作符数据结构_栈素& 顶 = 栈.头();
+    const 栈素列& 栈尾 = 栈.尾();
+    列构造器<输入分析结果> 结果;
+    列构造器<符序> 无绑定;
+    for (const 符序& 候 : 顶.符序们()) {
+      const auto& [整符, 序号] = 候;
+      const 或可有<操作符数据结构_组件> 次字 = 获取随后的绑定信息(整符, 序号);
+      if (!次字.是可有()) {
+        无绑定.加(候);
+        continue;
+      }
+      const 操作符数据结构_栈素 截止栈素 = 栈操作符({符序(整符, 序号 + 2)}, 读取组件字符串(次字.内容()));
+      const auto 扫描 = 扫描绑定(输入, 次字.内容(), 截止栈素);
+      if (扫描.是可有()) {
+        栈素列 窄栈 = 缀(栈操作符({候}, 顶.关键词()), 栈尾);
+        结果.加(输入分析结果(std::move(窄栈), 扫描.内容().first, 扫描.内容().second));
+      }
+    }
+    const 列<符序> 无绑定们 = 无绑定.完成(罄);
+    if (无绑定们.是罄()) return 结果.完成(罄);
+    const 栈素列 窄栈 = 缀(栈操作符(无绑定们, 顶.关键词()), 栈尾);
+    return 结果.完成(快速开始(窄栈, 输入));
+  }
+  if (n.内容() == 1) {
+    列<关键词匹配> 外层;
+    if (读引用(打印非常详细调试信息())) {
+      // The trace lines name every element the search visits.
+      外层 = 匹配外层继续关键词(栈, 输入, 1);
+    } else {
+      const auto& 项 = 备忘.实().求(栈.尾());
+      if (项.有错) 发生事故(项.错);
+      列构造器<关键词匹配> 匹配们;
+      for (const 关键词项& 目标 : *项.目标) {
+        或可有<列<表达式>> 后输入 = 顶层匹配(输入, 目标.字列);
+        if (后输入.是可有()) 匹配们.加(关键词匹配(目标.关键词, 目标.候, 后输入.内容()));
+      }
+      外层 = 匹配们.完成(罄);
+    }
+    const 列<输入分析结果> 继续 = 合并操作符栈素(栈, 外层);
+    const 列<输入分析结果> 后续 = 快速后续(栈, 输入);
     return 附加(继续, 后续);
   }
   发生事故("栈上不应当存在连续表达式！");
