@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -54,17 +53,45 @@ class 发布程序测试 : public ::testing::Test {
     测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "甲");
     测试::写假工具链(工具链);
     输出 = 根 + "/.tzbuild/发布";
+    // The program stages in the shared /tmp; a stand-in mktemp tells which of
+    // the folders and files there are this test's.
+    写入(临时.下("桩/mktemp"), "#!/bin/sh\nout=$(" + 真程序("mktemp") +
+                                   " \"$@\") || exit $?\nprintf '%s\\n' \"$out\" >> \"$ZD_MKTEMP_LOG\"\n"
+                                   "printf '%s\\n' \"$out\"\n");
+    测试::设为可执行(临时.下("桩/mktemp"));
   }
   void TearDown() override {
-    // The staging folders live in /tmp under a fixed template.
-    for (const std::string& 夹 : 暂存们) fs::remove_all(夹);
+    for (const std::string& 径 : 所建("/tmp/")) fs::remove_all(径);
+  }
+
+  // The real program of that name, for stand-ins that hand on to it.
+  static std::string 真程序(const std::string& 名) {
+    for (const char* 夹 : {"/usr/bin/", "/bin/"}) {
+      if (fs::exists(夹 + 名)) return 夹 + 名;
+    }
+    return 名;
+  }
+  // What the program's mktemp runs made whose path begins so, in order.
+  std::vector<std::string> 所建(const std::string& 前缀) const {
+    std::vector<std::string> 结果;
+    for (const std::string& 行 : 行们(读出(临时.下("mktemp.log")))) {
+      if (行.rfind(前缀, 0) == 0) 结果.push_back(行);
+    }
+    return 结果;
+  }
+  std::map<std::string, std::string> 环境(const std::map<std::string, std::string>& 额外) {
+    auto 环境 = 测试::隔离环境(临时.下("家"));
+    const char* 原 = std::getenv("PATH");
+    环境["PATH"] = 原 == nullptr ? "/usr/bin:/bin" : 原;
+    for (const auto& [名, 值] : 额外) 环境[名] = 值;
+    环境["PATH"] = 临时.下("桩") + ":" + 环境["PATH"];
+    环境["ZD_MKTEMP_LOG"] = 临时.下("mktemp.log");
+    return 环境;
   }
 
   测试::子进程结果 运行(std::vector<std::string> 参数, std::map<std::string, std::string> 额外 = {}) {
     参数.insert(参数.begin(), 测试::主程序路径());
-    auto 环境 = 测试::隔离环境(临时.下("家"));
-    for (const auto& [名, 值] : 额外) 环境[名] = 值;
-    测试::子进程结果 r = 测试::运行程序(参数, "", 环境, 根);
+    测试::子进程结果 r = 测试::运行程序(参数, "", 环境(额外), 根);
     for (const std::string& 行 : 行们(r.标准输出)) {
       const std::string 头 = "暂存材料：";
       if (行.rfind(头, 0) == 0) 暂存们.push_back(行.substr(头.size()));
@@ -160,14 +187,29 @@ TEST_F(发布程序测试, 选项与选择的错误) {
   }
 }
 
-TEST_F(发布程序测试, 经PATH以裸名启动时找不到自己) {
-  const std::string 程序夹 = fs::path(测试::主程序路径()).parent_path().string();
-  auto 环境 = 测试::隔离环境(临时.下("家"));
-  环境["PATH"] = 程序夹 + ":/usr/bin:/bin";
-  const auto r = 测试::运行程序({"/usr/bin/env", "zadodu"}, "", 环境, 根);
-  EXPECT_EQ(r.状态, 1);
-  EXPECT_BYTES(r.标准输出, "");
-  EXPECT_NE(r.标准错误.find("无法取得真实路径"), std::string::npos) << r.标准错误;
+// Started by its bare name from another folder, the program still finds the
+// toolchain beside its own file, and a file of that name in the current
+// folder does not count.
+TEST_F(发布程序测试, 经PATH以裸名启动时用自身旁的工具链) {
+  fs::copy_file(测试::主程序路径(), 工具链 + "/zadodu");
+  测试::设为可执行(工具链 + "/zadodu");
+  写入(根 + "/zadodu", "#!/bin/sh\nexit 0\n");
+  测试::设为可执行(根 + "/zadodu");
+  auto 变量 = 环境({});
+  变量["PATH"] = 工具链 + ":" + 变量["PATH"];
+  auto r = 测试::运行程序({"/usr/bin/env", "zadodu"}, "", 变量, 根);
+  EXPECT_EQ(r.状态, 0) << r.标准错误;
+  EXPECT_BYTES(r.标准输出,
+               "所有者「o」的包「乙」  版本：0.2.0\n所有者「o」的包「甲」  版本：0.1.0\n"
+               "以上仅为计划；加 --打包 或 --发布 执行。\n");
+  EXPECT_BYTES(r.标准错误, "");
+
+  fs::remove(工具链 + "/tz文档网站生成器");
+  r = 测试::运行程序({"/usr/bin/env", "zadodu", "--打包", "--包", "甲", "--输出", 临时.下("出")}, "", 变量, 根);
+  EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
+  EXPECT_NE(r.标准输出.find("版本：0.1.0\n  → ./tz棠构 构建 文档网站生成器 "), std::string::npos) << r.标准输出;
+  EXPECT_TRUE(fs::exists(工具链 + "/tz文档网站生成器"));
+  EXPECT_NE(r.标准输出.find("  → " + 工具链 + "/tz文档网站生成器 构建包 "), std::string::npos) << r.标准输出;
 }
 
 TEST_F(发布程序测试, 打包两个包的完整输出) {
@@ -188,7 +230,8 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
       "  → tar -czf " + 乙S + "/发行/运行/" + 平台 + " -C " + 乙S + "/运行树 .\n"
       "  → tar -czf " + 乙S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
       "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 乙S + "/发布.zip .\n"
-      "  → mv " + 乙S + "/发布.zip " + 乙Z + "\n"
+      "  → mv " + 乙S + "/发布.zip " + 乙Z + ".新\n"
+      "  → mv " + 乙Z + ".新 " + 乙Z + "\n"
       "已打包：" + 乙Z + "\n"
       "处理：所有者「o」的包「甲」\n暂存材料：" + 甲S + "\n"
       "  → chmod u+x " + 甲S + "/构建树/重建.sh\n"
@@ -198,7 +241,8 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
       "  → ./tz棠构 类型检查 甲 --所有者 o --编译器 ./tz4_bs\n"
       "  → tar -czf " + 甲S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
       "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 甲S + "/发布.zip .\n"
-      "  → mv " + 甲S + "/发布.zip " + 甲Z + "\n"
+      "  → mv " + 甲S + "/发布.zip " + 甲Z + ".新\n"
+      "  → mv " + 甲Z + ".新 " + 甲Z + "\n"
       "已打包：" + 甲Z + "\n"
       "  → rmdir " + 输出 + "/.发布锁\n"
       "批次结束，总数：2，失败：0\n";
@@ -514,29 +558,19 @@ class 假服务 {
   std::vector<std::string> 请求们_;
 };
 
-std::size_t 凭据文件数() {
-  std::size_t n = 0;
-  for (const auto& e : fs::directory_iterator("/tmp")) {
-    if (e.path().filename().string().rfind("tz上传凭据.", 0) == 0) ++n;
-  }
-  return n;
-}
-
 TEST_F(发布程序测试, 上传并检查回应) {
   const std::string 令牌 = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
   const std::string 好 = "{\"id\":7,\"incomplete\":false,\"x\":[1]}";
-  const std::size_t 原凭据 = 凭据文件数();
   {
     假服务 服务({{200, 好}});
     const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址()},
                       {{"TZ_UPLOAD_TOKEN", 令牌}});
     ASSERT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
     const std::string 归档 = 输出 + "/o/甲/0.1.0/发布.zip";
-    EXPECT_NE(r.标准输出.find("已打包") , 0u);
-    EXPECT_NE(r.标准输出.find("  → mv " + 最近暂存() + "/发布.zip " + 归档 + "\n发布成功：" + 好 + "\n  → rmdir "),
+    EXPECT_NE(r.标准输出.find("  → mv " + 归档 + ".新 " + 归档 + "\n发布成功：" + 好 + "\n  → rmdir "),
               std::string::npos)
         << r.标准输出;
-    EXPECT_EQ(r.标准输出.find("已打包："), std::string::npos);
+    EXPECT_EQ(r.标准输出.find("已打包"), std::string::npos);
     EXPECT_EQ(r.标准输出.find(令牌), std::string::npos);
     EXPECT_EQ(r.标准错误.find(令牌), std::string::npos);
     EXPECT_BYTES(读出(归档 + ".回应.json"), 好);
@@ -547,7 +581,6 @@ TEST_F(发布程序测试, 上传并检查回应) {
     EXPECT_NE(请求.find("Content-Type: application/zip\r\n"), std::string::npos);
     EXPECT_EQ(请求.substr(请求.find("\r\n\r\n") + 4), 读出(归档));
   }
-  EXPECT_EQ(凭据文件数(), 原凭据);
 
   // Replies that fail, each on the reused ZIP.
   struct 例 {
@@ -582,7 +615,10 @@ TEST_F(发布程序测试, 上传并检查回应) {
       EXPECT_BYTES(读出(回应文件), e.体);
     }
   }
-  EXPECT_EQ(凭据文件数(), 原凭据);
+  // One credentials file per upload, each gone again.
+  const auto 凭据们 = 所建("/tmp/tz上传凭据.");
+  EXPECT_EQ(凭据们.size(), 例们.size() + 1);
+  for (const std::string& 凭据 : 凭据们) EXPECT_FALSE(fs::exists(凭据)) << 凭据;
 }
 
 TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) {
@@ -594,28 +630,13 @@ TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) 
   EXPECT_EQ(服务.请求们()[0].rfind("POST //api/releases/zip ", 0), 0u);
 }
 
-}  // namespace
-
-namespace {
-
-std::set<std::string> 暂存夹们() {
-  std::set<std::string> 结果;
-  for (const auto& e : fs::directory_iterator("/tmp")) {
-    if (e.path().filename().string().rfind("tz发行材料.", 0) == 0) 结果.insert(e.path().string());
-  }
-  return 结果;
-}
-
 TEST_F(发布程序测试, 依赖图解不出时暂存夹已建而未报告) {
   测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "丙");
-  const auto 之前 = 暂存夹们();
   const auto r = 打包({"--包", "乙"});
-  const auto 之后 = 暂存夹们();
-  std::vector<std::string> 新的;
-  std::set_difference(之后.begin(), 之后.end(), 之前.begin(), 之前.end(), std::back_inserter(新的));
-  for (const std::string& 夹 : 新的) fs::remove_all(夹);
   EXPECT_EQ(r.状态, 1);
-  EXPECT_EQ(新的.size(), 1u);
+  const auto 新的 = 所建("/tmp/tz发行材料.");
+  ASSERT_EQ(新的.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(新的[0]));
   EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
   EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：" + 根 + "/乙/乙。包。棠：\n"), std::string::npos) << r.标准输出;
 }
