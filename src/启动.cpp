@@ -1,9 +1,16 @@
 #include "启动.hpp"
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#else
+#include <sys/resource.h>
+#endif
+
 #include <cstdint>
 #include <ctime>
 #include <optional>
 
+#include "dezo/入口.hpp"
 #include "包配置/配置解析.hpp"
 #include "拓展库/文本解析组合子/基础组合子.hpp"
 #include "拓展库/癸象工具/癸象递归下降解析.hpp"
@@ -32,6 +39,21 @@
 #include "运行时支持库/原生/通用值.hpp"
 
 namespace 棠舟::启动 {
+
+namespace {
+
+// A core file would hold the upload token; on Linux the setting is not passed
+// on to children, so their own dumps are untouched.
+void 禁止核心转储() {
+#if defined(__linux__)
+  prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#else
+  const rlimit 无{0, 0};
+  setrlimit(RLIMIT_CORE, &无);
+#endif
+}
+
+}  // namespace
 
 void 初始化全部模块() {
   // 标准库: the value library and the system services keep their few pieces of
@@ -69,6 +91,10 @@ void 初始化全部模块() {
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
   记录命令行(个数, 参数);
   播种随机数(static_cast<unsigned>(std::time(nullptr)));
+  // Before any child is started: no core dump, and the upload token out of the
+  // environment that children inherit.
+  禁止核心转储();
+  dezo::入口::取走上传令牌();
   // The global handler runs after the catch block is left, so the process ends
   // with no exception in flight.
   std::optional<字符串> 未捕捉;

@@ -3,13 +3,16 @@
 // service on 127.0.0.1 played by a thread of the test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -54,17 +57,45 @@ class 发布程序测试 : public ::testing::Test {
     测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "甲");
     测试::写假工具链(工具链);
     输出 = 根 + "/.tzbuild/发布";
+    // The program stages in the shared /tmp; a stand-in mktemp tells which of
+    // the folders and files there are this test's.
+    写入(临时.下("桩/mktemp"), "#!/bin/sh\nout=$(" + 真程序("mktemp") +
+                                   " \"$@\") || exit $?\nprintf '%s\\n' \"$out\" >> \"$ZD_MKTEMP_LOG\"\n"
+                                   "printf '%s\\n' \"$out\"\n");
+    测试::设为可执行(临时.下("桩/mktemp"));
   }
   void TearDown() override {
-    // The staging folders live in /tmp under a fixed template.
-    for (const std::string& 夹 : 暂存们) fs::remove_all(夹);
+    for (const std::string& 径 : 所建("/tmp/")) fs::remove_all(径);
+  }
+
+  // The real program of that name, for stand-ins that hand on to it.
+  static std::string 真程序(const std::string& 名) {
+    for (const char* 夹 : {"/usr/bin/", "/bin/"}) {
+      if (fs::exists(夹 + 名)) return 夹 + 名;
+    }
+    return 名;
+  }
+  // What the program's mktemp runs made whose path begins so, in order.
+  std::vector<std::string> 所建(const std::string& 前缀) const {
+    std::vector<std::string> 结果;
+    for (const std::string& 行 : 行们(读出(临时.下("mktemp.log")))) {
+      if (行.rfind(前缀, 0) == 0) 结果.push_back(行);
+    }
+    return 结果;
+  }
+  std::map<std::string, std::string> 环境(const std::map<std::string, std::string>& 额外) {
+    auto 环境 = 测试::隔离环境(临时.下("家"));
+    const char* 原 = std::getenv("PATH");
+    环境["PATH"] = 原 == nullptr ? "/usr/bin:/bin" : 原;
+    for (const auto& [名, 值] : 额外) 环境[名] = 值;
+    环境["PATH"] = 临时.下("桩") + ":" + 环境["PATH"];
+    环境["ZD_MKTEMP_LOG"] = 临时.下("mktemp.log");
+    return 环境;
   }
 
   测试::子进程结果 运行(std::vector<std::string> 参数, std::map<std::string, std::string> 额外 = {}) {
     参数.insert(参数.begin(), 测试::主程序路径());
-    auto 环境 = 测试::隔离环境(临时.下("家"));
-    for (const auto& [名, 值] : 额外) 环境[名] = 值;
-    测试::子进程结果 r = 测试::运行程序(参数, "", 环境, 根);
+    测试::子进程结果 r = 测试::运行程序(参数, "", 环境(额外), 根);
     for (const std::string& 行 : 行们(r.标准输出)) {
       const std::string 头 = "暂存材料：";
       if (行.rfind(头, 0) == 0) 暂存们.push_back(行.substr(头.size()));
@@ -160,14 +191,29 @@ TEST_F(发布程序测试, 选项与选择的错误) {
   }
 }
 
-TEST_F(发布程序测试, 经PATH以裸名启动时找不到自己) {
-  const std::string 程序夹 = fs::path(测试::主程序路径()).parent_path().string();
-  auto 环境 = 测试::隔离环境(临时.下("家"));
-  环境["PATH"] = 程序夹 + ":/usr/bin:/bin";
-  const auto r = 测试::运行程序({"/usr/bin/env", "zadodu"}, "", 环境, 根);
-  EXPECT_EQ(r.状态, 1);
-  EXPECT_BYTES(r.标准输出, "");
-  EXPECT_NE(r.标准错误.find("无法取得真实路径"), std::string::npos) << r.标准错误;
+// Started by its bare name from another folder, the program still finds the
+// toolchain beside its own file, and a file of that name in the current
+// folder does not count.
+TEST_F(发布程序测试, 经PATH以裸名启动时用自身旁的工具链) {
+  fs::copy_file(测试::主程序路径(), 工具链 + "/zadodu");
+  测试::设为可执行(工具链 + "/zadodu");
+  写入(根 + "/zadodu", "#!/bin/sh\nexit 0\n");
+  测试::设为可执行(根 + "/zadodu");
+  auto 变量 = 环境({});
+  变量["PATH"] = 工具链 + ":" + 变量["PATH"];
+  auto r = 测试::运行程序({"/usr/bin/env", "zadodu"}, "", 变量, 根);
+  EXPECT_EQ(r.状态, 0) << r.标准错误;
+  EXPECT_BYTES(r.标准输出,
+               "所有者「o」的包「乙」  版本：0.2.0\n所有者「o」的包「甲」  版本：0.1.0\n"
+               "以上仅为计划；加 --打包 或 --发布 执行。\n");
+  EXPECT_BYTES(r.标准错误, "");
+
+  fs::remove(工具链 + "/tz文档网站生成器");
+  r = 测试::运行程序({"/usr/bin/env", "zadodu", "--打包", "--包", "甲", "--输出", 临时.下("出")}, "", 变量, 根);
+  EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
+  EXPECT_NE(r.标准输出.find("版本：0.1.0\n  → ./tz棠构 构建 文档网站生成器 "), std::string::npos) << r.标准输出;
+  EXPECT_TRUE(fs::exists(工具链 + "/tz文档网站生成器"));
+  EXPECT_NE(r.标准输出.find("  → " + 工具链 + "/tz文档网站生成器 构建包 "), std::string::npos) << r.标准输出;
 }
 
 TEST_F(发布程序测试, 打包两个包的完整输出) {
@@ -188,7 +234,8 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
       "  → tar -czf " + 乙S + "/发行/运行/" + 平台 + " -C " + 乙S + "/运行树 .\n"
       "  → tar -czf " + 乙S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
       "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 乙S + "/发布.zip .\n"
-      "  → mv " + 乙S + "/发布.zip " + 乙Z + "\n"
+      "  → mv " + 乙S + "/发布.zip " + 乙Z + ".新\n"
+      "  → mv " + 乙Z + ".新 " + 乙Z + "\n"
       "已打包：" + 乙Z + "\n"
       "处理：所有者「o」的包「甲」\n暂存材料：" + 甲S + "\n"
       "  → chmod u+x " + 甲S + "/构建树/重建.sh\n"
@@ -198,7 +245,8 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
       "  → ./tz棠构 类型检查 甲 --所有者 o --编译器 ./tz4_bs\n"
       "  → tar -czf " + 甲S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
       "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 甲S + "/发布.zip .\n"
-      "  → mv " + 甲S + "/发布.zip " + 甲Z + "\n"
+      "  → mv " + 甲S + "/发布.zip " + 甲Z + ".新\n"
+      "  → mv " + 甲Z + ".新 " + 甲Z + "\n"
       "已打包：" + 甲Z + "\n"
       "  → rmdir " + 输出 + "/.发布锁\n"
       "批次结束，总数：2，失败：0\n";
@@ -451,6 +499,7 @@ class 假服务 {
   struct 回复 {
     int 状态;
     std::string 体;
+    bool 无长度 = false;  // no Content-Length: the body ends when the connection closes
   };
   explicit 假服务(std::vector<回复> 回复们) : 回复们_(std::move(回复们)) {
     监听_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -501,8 +550,10 @@ class 假服务 {
       }
       请求们_.push_back(收);
       const std::string 答文 = "HTTP/1.1 " + std::to_string(答.状态) + " X\r\nContent-Type: application/json\r\n" +
-                               "Content-Length: " + std::to_string(答.体.size()) + "\r\nConnection: close\r\n\r\n" + 答.体;
-      send(连, 答文.data(), 答文.size(), 0);
+                               (答.无长度 ? "" : "Content-Length: " + std::to_string(答.体.size()) + "\r\n") +
+                               "Connection: close\r\n\r\n" + 答.体;
+      // The client may hang up before the whole reply is sent.
+      send(连, 答文.data(), 答文.size(), MSG_NOSIGNAL);
       close(连);
     }
   }
@@ -514,29 +565,19 @@ class 假服务 {
   std::vector<std::string> 请求们_;
 };
 
-std::size_t 凭据文件数() {
-  std::size_t n = 0;
-  for (const auto& e : fs::directory_iterator("/tmp")) {
-    if (e.path().filename().string().rfind("tz上传凭据.", 0) == 0) ++n;
-  }
-  return n;
-}
-
 TEST_F(发布程序测试, 上传并检查回应) {
   const std::string 令牌 = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
   const std::string 好 = "{\"id\":7,\"incomplete\":false,\"x\":[1]}";
-  const std::size_t 原凭据 = 凭据文件数();
   {
     假服务 服务({{200, 好}});
     const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址()},
                       {{"TZ_UPLOAD_TOKEN", 令牌}});
     ASSERT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
     const std::string 归档 = 输出 + "/o/甲/0.1.0/发布.zip";
-    EXPECT_NE(r.标准输出.find("已打包") , 0u);
-    EXPECT_NE(r.标准输出.find("  → mv " + 最近暂存() + "/发布.zip " + 归档 + "\n发布成功：" + 好 + "\n  → rmdir "),
+    EXPECT_NE(r.标准输出.find("  → mv " + 归档 + ".新 " + 归档 + "\n发布成功：" + 好 + "\n  → rmdir "),
               std::string::npos)
         << r.标准输出;
-    EXPECT_EQ(r.标准输出.find("已打包："), std::string::npos);
+    EXPECT_EQ(r.标准输出.find("已打包"), std::string::npos);
     EXPECT_EQ(r.标准输出.find(令牌), std::string::npos);
     EXPECT_EQ(r.标准错误.find(令牌), std::string::npos);
     EXPECT_BYTES(读出(归档 + ".回应.json"), 好);
@@ -547,7 +588,6 @@ TEST_F(发布程序测试, 上传并检查回应) {
     EXPECT_NE(请求.find("Content-Type: application/zip\r\n"), std::string::npos);
     EXPECT_EQ(请求.substr(请求.find("\r\n\r\n") + 4), 读出(归档));
   }
-  EXPECT_EQ(凭据文件数(), 原凭据);
 
   // Replies that fail, each on the reused ZIP.
   struct 例 {
@@ -582,7 +622,10 @@ TEST_F(发布程序测试, 上传并检查回应) {
       EXPECT_BYTES(读出(回应文件), e.体);
     }
   }
-  EXPECT_EQ(凭据文件数(), 原凭据);
+  // One credentials file per upload, each gone again.
+  const auto 凭据们 = 所建("/tmp/tz上传凭据.");
+  EXPECT_EQ(凭据们.size(), 例们.size() + 1);
+  for (const std::string& 凭据 : 凭据们) EXPECT_FALSE(fs::exists(凭据)) << 凭据;
 }
 
 TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) {
@@ -594,30 +637,326 @@ TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) 
   EXPECT_EQ(服务.请求们()[0].rfind("POST //api/releases/zip ", 0), 0u);
 }
 
-}  // namespace
-
-namespace {
-
-std::set<std::string> 暂存夹们() {
-  std::set<std::string> 结果;
-  for (const auto& e : fs::directory_iterator("/tmp")) {
-    if (e.path().filename().string().rfind("tz发行材料.", 0) == 0) 结果.insert(e.path().string());
-  }
-  return 结果;
-}
-
 TEST_F(发布程序测试, 依赖图解不出时暂存夹已建而未报告) {
   测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "丙");
-  const auto 之前 = 暂存夹们();
   const auto r = 打包({"--包", "乙"});
-  const auto 之后 = 暂存夹们();
-  std::vector<std::string> 新的;
-  std::set_difference(之后.begin(), 之后.end(), 之前.begin(), 之前.end(), std::back_inserter(新的));
-  for (const std::string& 夹 : 新的) fs::remove_all(夹);
   EXPECT_EQ(r.状态, 1);
-  EXPECT_EQ(新的.size(), 1u);
+  const auto 新的 = 所建("/tmp/tz发行材料.");
+  ASSERT_EQ(新的.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(新的[0]));
   EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
   EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：" + 根 + "/乙/乙。包。棠：\n"), std::string::npos) << r.标准输出;
+}
+
+bool 含段(const std::string& 路径, const std::string& 段) {
+  return ("/" + 路径 + "/").find("/" + 段 + "/") != std::string::npos;
+}
+
+// A package at the root of the scanned tree, with the default output inside
+// it: no release may carry the releases, backups or caches kept there.
+TEST_F(发布程序测试, 根包的发行不含tzbuild下的任何文件) {
+  根 = 临时.下("单根");
+  输出 = 根 + "/.tzbuild/发布";
+  测试::初始化仓库(根);
+  测试::写包(根, "单", "o");
+  写入(根 + "/源/单。棠", "单\n");
+  // A name that Git would quote, and the folder that is never synchronised.
+  写入(根 + "/.tzbuild/缓存/a\"b", "x");
+  写入(根 + "/.tzbuild.nosync/记录", "x");
+  写入(根 + "/源/.tzbuild", "x");
+  ASSERT_EQ(打包().状态, 0);
+  写入(根 + "/单。包。棠", std::regex_replace(读出(根 + "/单。包。棠"), std::regex("0\\.1\\.0"), "0.2.0"));
+  auto r = 打包();
+  ASSERT_EQ(r.状态, 0) << r.标准输出;
+  r = 打包({"--重新打包"});
+  ASSERT_EQ(r.状态, 0) << r.标准输出;
+
+  std::vector<std::string> 归档们{输出 + "/o/单/0.1.0/发布.zip", 输出 + "/o/单/0.2.0/发布.zip"};
+  for (const auto& e : fs::directory_iterator(输出 + "/o/单/0.2.0")) {
+    if (e.is_directory()) 归档们.push_back(e.path().string() + "/发布.zip");
+  }
+  ASSERT_EQ(归档们.size(), 3u);
+  for (const std::string& 归档 : 归档们) {
+    const auto 成员们 = 成员(归档);
+    EXPECT_NE(std::find(成员们.begin(), 成员们.end(), "源码/源/单。棠"), 成员们.end()) << 归档;
+    for (const std::string& 名 : 成员们) {
+      EXPECT_FALSE(含段(名, ".tzbuild") || 含段(名, ".tzbuild.nosync")) << 归档 << ": " << 名;
+    }
+  }
+  const std::string 构建包 = 最近暂存() + "/发行/构建/Linux-" + 机器名() + ".tar.gz";
+  for (const std::string& 名 : 行们(测试::运行程序({"/usr/bin/env", "tar", "-tzf", 构建包}).标准输出)) {
+    EXPECT_FALSE(含段(名, ".tzbuild") || 含段(名, ".tzbuild.nosync")) << 名;
+  }
+}
+
+// A stand-in curl that keeps its arguments and its process id, then hands on.
+void 写记录curl(const std::string& 路径, const std::string& 真curl) {
+  写入(路径, "#!/bin/sh\necho $$ > \"$ZD_CURL_PID\"\n: > \"$ZD_CURL_ARGS\"\n"
+             "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$ZD_CURL_ARGS\"; done\nexec " + 真curl + " \"$@\"\n");
+  测试::设为可执行(路径);
+}
+
+TEST_F(发布程序测试, 服务地址只认简单形式且curl不展开地址) {
+  const std::string 服务错 = "服务必须为 HTTPS（测试仅允许 127.0.0.1）";
+  for (const std::string 地址 :
+       {"http://127.0.0.1:1@127.0.0.1:2", "http://127.0.0.1:1#x", "http://127.0.0.1:1?x", "http://127.0.0.1:{1,2}",
+        "http://127.0.0.1:[1-2]", "http://127.0.0.1:1/{a,b}", "http://127.0.0.1:1/[a]", "http://127.0.0.1:80a",
+        "http://127.0.0.1:", "http://127.0.0.1:123456", "http://127.0.0.1:1 ", "http://127.0.0.1:1/a b",
+        "http://127.0.0.1:1/a%20b", "https://", "https://a b", "https://a\tb", "https://a\n"}) {
+    const auto r = 打包({"--服务", 地址});
+    EXPECT_EQ(r.状态, 1) << 地址;
+    EXPECT_BYTES(r.标准错误, 未捕捉头 + 服务错 + "\n");
+  }
+  for (const std::string 地址 : {"https://x", "https://a@b/{c}", "http://127.0.0.1:0", "http://127.0.0.1:65535/"}) {
+    EXPECT_EQ(打包({"--包", "甲", "--服务", 地址}).状态, 0) << 地址;
+  }
+
+  写记录curl(临时.下("桩/curl"), 真程序("curl"));
+  const std::map<std::string, std::string> 变量{{"TZ_UPLOAD_TOKEN", 好令牌},
+                                               {"ZD_CURL_PID", 临时.下("curl.pid")},
+                                               {"ZD_CURL_ARGS", 临时.下("curl.args")}};
+  for (const std::string 路径 : {"", "/", "/a.b_c~d-e/f"}) {
+    假服务 服务({{200, "{\"incomplete\":false}"}});
+    const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址() + 路径}, 变量);
+    EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
+    ASSERT_EQ(服务.请求们().size(), 1u);
+    EXPECT_EQ(服务.请求们()[0].rfind("POST " + 路径 + "/api/releases/zip ", 0), 0u) << 服务.请求们()[0];
+    const auto 凭据们 = 所建("/tmp/tz上传凭据.");
+    ASSERT_FALSE(凭据们.empty());
+    const std::vector<std::string> 期望{"-q",
+                                       "--globoff",
+                                       "--config",
+                                       凭据们.back(),
+                                       "--silent",
+                                       "--show-error",
+                                       "--fail-with-body",
+                                       "--connect-timeout",
+                                       "30",
+                                       "--max-time",
+                                       "1800",
+                                       "--header",
+                                       "Content-Type: application/zip",
+                                       "--data-binary",
+                                       "@" + 输出 + "/o/甲/0.1.0/发布.zip",
+                                       服务.地址() + 路径 + "/api/releases/zip"};
+    EXPECT_EQ(行们(读出(临时.下("curl.args"))), 期望);
+  }
+}
+
+// Every program the run starts, found along PATH or in the toolchain, notes
+// whether it saw the token.
+TEST_F(发布程序测试, 没有子进程继承上传令牌) {
+  const std::string 观察 = 临时.下("观察");
+  auto 观察行 = [&](const std::string& 名) {
+    return "[ -n \"${TZ_UPLOAD_TOKEN+x}\" ] && echo '" + 名 + "' >> \"$ZD_LEAK_LOG\"\necho '" + 名 +
+           "' >> \"$ZD_RAN_LOG\"\n";
+  };
+  const std::vector<std::string> 名们{"uname", "git", "mkdir", "cp", "stat", "chmod", "tar",
+                                     "env", "zip", "unzip", "mv", "rmdir", "curl"};
+  for (const std::string& 名 : 名们) {
+    写入(观察 + "/" + 名, "#!/bin/sh\n" + 观察行(名) + "exec " + 真程序(名) + " \"$@\"\n");
+    测试::设为可执行(观察 + "/" + 名);
+  }
+  // The fixture's own mktemp comes first on PATH: it watches too.
+  const std::string 记录者 = 读出(临时.下("桩/mktemp"));
+  写入(临时.下("桩/mktemp"), "#!/bin/sh\n" + 观察行("mktemp") + 记录者.substr(记录者.find('\n') + 1));
+  for (const std::string 名 : {"tz棠构", "tz文档网站生成器", "tz源码树浏览器"}) {
+    const std::string 文 = 读出(工具链 + "/" + 名);
+    写入(工具链 + "/" + 名, "#!/bin/sh\n" + 观察行(名) + 文.substr(文.find('\n') + 1));
+  }
+  const char* 原 = std::getenv("PATH");
+  const std::map<std::string, std::string> 变量{{"TZ_UPLOAD_TOKEN", 好令牌},
+                                               {"PATH", 观察 + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)},
+                                               {"ZD_LEAK_LOG", 临时.下("leak.log")},
+                                               {"ZD_RAN_LOG", 临时.下("ran.log")}};
+  // A fresh build and upload, then a reuse and upload.
+  for (int 次 = 0; 次 < 2; ++次) {
+    假服务 服务({{200, "{\"incomplete\":false}"}});
+    const auto r = 运行({"--发布", "--所有者", "o", "--包", "乙", "--工具链", 工具链, "--服务", 服务.地址()}, 变量);
+    EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
+  }
+  const std::string 所跑 = 读出(临时.下("ran.log"));
+  for (const std::string 名 : {"uname", "git", "mkdir", "cp", "stat", "mktemp", "chmod", "tar", "env", "zip", "unzip",
+                               "mv", "rmdir", "curl", "tz棠构", "tz文档网站生成器", "tz源码树浏览器"}) {
+    EXPECT_NE(("\n" + 所跑).find("\n" + 名 + "\n"), std::string::npos) << 名;
+  }
+  EXPECT_BYTES(读出(临时.下("leak.log")), "");
+}
+
+// Starts the program without waiting for it; its output goes to files.
+pid_t 启动程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 变量,
+               const std::string& 目录, const std::string& 输出文件) {
+  std::vector<std::string> 环境行;
+  for (const auto& [名, 值] : 变量) 环境行.push_back(名 + "=" + 值);
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string 项 = *e;
+    if (变量.count(项.substr(0, 项.find('='))) == 0) 环境行.push_back(项);
+  }
+  std::vector<char*> argv, envp;
+  for (const std::string& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const std::string& e : 环境行) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const int 出 = open(输出文件.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(出, 1);
+    dup2(出, 2);
+    if (chdir(目录.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(出);
+  return pid;
+}
+
+// Waits up to 30 s; the wait status, or -1 when the process did not end.
+int 限时等待(pid_t pid) {
+  for (int i = 0; i < 3000; ++i) {
+    int 状态 = 0;
+    if (waitpid(pid, &状态, WNOHANG) == pid) return 状态;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+TEST_F(发布程序测试, 上传中被信号结束时不留凭据也不留curl) {
+  写记录curl(临时.下("桩/curl"), 真程序("curl"));
+  // A service that takes the connection and never answers.
+  const int 监听 = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in 址{};
+  址.sin_family = AF_INET;
+  址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(监听, reinterpret_cast<sockaddr*>(&址), sizeof 址), 0);
+  ASSERT_EQ(listen(监听, 8), 0);
+  socklen_t 长 = sizeof 址;
+  getsockname(监听, reinterpret_cast<sockaddr*>(&址), &长);
+  const std::string 地址 = "http://127.0.0.1:" + std::to_string(ntohs(址.sin_port));
+  ASSERT_EQ(打包({"--包", "甲"}).状态, 0);
+
+  for (const int 信号 : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(信号);
+    fs::remove(临时.下("curl.pid"));
+    fs::remove_all(输出 + "/.发布锁");
+    auto 变量 = 环境({{"TZ_UPLOAD_TOKEN", 好令牌},
+                      {"ZD_CURL_PID", 临时.下("curl.pid")},
+                      {"ZD_CURL_ARGS", 临时.下("curl.args")}});
+    const pid_t pid = 启动程序({测试::主程序路径(), "--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链,
+                                "--服务", 地址},
+                               变量, 根, 临时.下("输出"));
+    pid_t curl = 0;
+    for (int i = 0; i < 3000 && curl == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const std::string 号 = 读出(临时.下("curl.pid"));
+      if (!号.empty() && 号.back() == '\n') curl = std::stoi(号);
+    }
+    ASSERT_NE(curl, 0) << 读出(临时.下("输出"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(pid, 信号);
+    const int 状态 = 限时等待(pid);
+    if (状态 == -1) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(状态 != -1 && WIFSIGNALED(状态) && WTERMSIG(状态) == 信号) << 状态;
+    const auto 凭据们 = 所建("/tmp/tz上传凭据.");
+    ASSERT_FALSE(凭据们.empty());
+    EXPECT_FALSE(fs::exists(凭据们.back()));
+    bool curl在 = kill(curl, 0) == 0;
+    for (int i = 0; i < 100 && curl在; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      curl在 = kill(curl, 0) == 0;
+    }
+    EXPECT_FALSE(curl在);
+    if (curl在) kill(curl, SIGKILL);  // the curl this test started, left running
+    EXPECT_TRUE(fs::is_directory(输出 + "/.发布锁"));
+  }
+  close(监听);
+}
+
+TEST_F(发布程序测试, 名含通配字符的包也能复用) {
+  测试::写包(根 + "/br", "br[1]", "o");
+  测试::写包(根 + "/ab", "a*b", "o");
+  // unzip's pattern 源码/a*b。包。棠 would also match this member.
+  写入(根 + "/ab/a_v0/xb。包。棠", "别的\n");
+  ASSERT_EQ(打包({"--包", "br[1]"}).状态, 0);
+  ASSERT_EQ(打包({"--包", "a*b"}).状态, 0);
+  for (const std::string 名 : {"br[1]", "a*b"}) {
+    const auto r = 打包({"--包", 名});
+    EXPECT_EQ(r.状态, 0) << r.标准输出;
+    EXPECT_NE(r.标准输出.find("复用已生成 ZIP：" + 输出 + "/o/" + 名 + "/0.1.0/发布.zip\n"), std::string::npos)
+        << r.标准输出;
+  }
+}
+
+// An mv that gives up half-way through the new ZIP, as a copy to a full disk
+// or an interrupted one would.
+TEST_F(发布程序测试, 新ZIP放置中途失败时旧ZIP完好且无残片) {
+  ASSERT_EQ(打包({"--包", "甲"}).状态, 0);
+  const std::string 版本夹 = 输出 + "/o/甲/0.1.0";
+  const std::string 旧内容 = 读出(版本夹 + "/发布.zip");
+  写入(临时.下("半截/mv"), "#!/bin/sh\ncase \"$1\" in /tmp/tz发行材料.*/发布.zip)\n"
+                          "  head -c $(($(stat -c %s \"$1\") / 2)) \"$1\" > \"$2\"; exit 1;;\nesac\nexec " +
+                              真程序("mv") + " \"$@\"\n");
+  测试::设为可执行(临时.下("半截/mv"));
+  const char* 原 = std::getenv("PATH");
+  const auto r = 打包({"--包", "甲", "--重新打包"},
+                    {{"PATH", 临时.下("半截") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)}});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：步骤失败：mv\n"), std::string::npos) << r.标准输出;
+  EXPECT_BYTES(读出(版本夹 + "/发布.zip"), 旧内容);
+  std::vector<std::string> 项;
+  for (const auto& e : fs::directory_iterator(版本夹)) 项.push_back(e.path().filename().string());
+  EXPECT_EQ(项, std::vector<std::string>{"发布.zip"});
+
+  // A piece left by a run that was killed goes before the version is looked at.
+  写入(版本夹 + "/发布.zip.新", "残片");
+  EXPECT_EQ(打包({"--包", "甲"}).状态, 0);
+  EXPECT_FALSE(fs::exists(版本夹 + "/发布.zip.新"));
+}
+
+TEST_F(发布程序测试, 回应超过1MiB只让该包失败且引文只印4096字节) {
+  const std::string 令牌 = 好令牌;
+  // 25 bytes before the string, so the first 中 takes bytes 4095 to 4097.
+  const std::string 长串 = std::string(4070, 'x') + "中中";
+  const std::string 长回应 = "{\"incomplete\":false,\"s\":\"" + 长串 + "\"}";
+  const std::string 错误页 = std::string(4095, 'e') + "错" + std::string(100, 'e');
+  假服务 服务({{200, std::string(2 * 1048576, 'x'), true}, {200, 长回应, true}, {500, 错误页}});
+  auto r = 运行({"--发布", "--所有者", "o", "--工具链", 工具链, "--服务", 服务.地址()}, {{"TZ_UPLOAD_TOKEN", 令牌}});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：服务回应超过 1 MiB\n处理：所有者「o」的包「甲」\n"),
+            std::string::npos)
+      << r.标准输出.substr(0, 8192);
+  EXPECT_FALSE(fs::exists(输出 + "/o/乙/0.2.0/发布.zip.回应.json"));
+  EXPECT_NE(r.标准输出.find("\n" + std::string("发布成功：") + 长回应.substr(0, 4095) + "…\n  → rmdir "),
+            std::string::npos)
+      << r.标准输出.substr(0, 8192);
+  EXPECT_BYTES(读出(输出 + "/o/甲/0.1.0/发布.zip.回应.json"), 长回应);
+  EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos);
+  EXPECT_LT(r.标准输出.size(), 20000u);
+
+  // An error page is quoted as far as its first 4096 bytes.
+  r = 运行({"--发布", "--所有者", "o", "--包", "乙", "--工具链", 工具链, "--服务", 服务.地址()},
+           {{"TZ_UPLOAD_TOKEN", 令牌}});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_NE(r.标准输出.find("curl: (22) The requested URL returned error: 500\n" + std::string(4095, 'e') + "…\n  → rmdir"),
+            std::string::npos)
+      << r.标准输出.substr(0, 8192);
+}
+
+TEST_F(发布程序测试, 被Git忽略的说明文件只让该包失败) {
+  写入(根 + "/乙/.gitignore", "说明.文言.md\n");
+  const auto r = 打包();
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：说明文件未被 Git 收录：" + 根 +
+                            "/乙/说明.文言.md\n处理：所有者「o」的包「甲」\n"),
+            std::string::npos)
+      << r.标准输出 << r.标准错误;
+  EXPECT_NE(r.标准输出.find("已打包：" + 输出 + "/o/甲/0.1.0/发布.zip\n  → rmdir " + 输出 +
+                            "/.发布锁\n批次结束，总数：2，失败：1\n"),
+            std::string::npos)
+      << r.标准输出;
+  EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
 }
 
 }  // namespace

@@ -1,5 +1,18 @@
 #include "dezo/入口.hpp"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#endif
+
 #include "dezo/发布工具.hpp"
 #include "dezo/发行材料.hpp"
 #include "包配置/包依赖.hpp"
@@ -16,12 +29,20 @@
 #include "标准库/数据结构/整数操作.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
+#include "运行时支持库/原生/子进程.hpp"
+#include "运行时支持库/原生/环境.hpp"
 
 namespace 棠舟::dezo::入口 {
 
 namespace {
 
 constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h";
+
+// The token as the environment held it at start-up.
+字符串& 所收令牌() {
+  static 字符串 令牌;
+  return 令牌;
+}
 
 爻 是有效令牌(const 字符串& 令牌) {
   if (令牌.size() != 64) return 阴;
@@ -31,7 +52,107 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
   return 阳;
 }
 
+爻 是端口后路径字符(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+         c == '~' || c == '-' || c == '/';
+}
+
+// curl reads more into an address than a prefix test sees (user-info before
+// "@", globbing braces and brackets), so the test address is taken only in
+// this plain form: the port, then at most a path of plain characters.
+爻 是许可服务(const 字符串& 服务) {
+  const 字符串 安全头 = "https://";
+  if (串开头是它吗(安全头, 服务)) {
+    if (服务.size() == 安全头.size()) return 阴;
+    for (const char c : 服务) {
+      if (c == ' ' || (c >= '\t' && c <= '\r')) return 阴;
+    }
+    return 阳;
+  }
+  const 字符串 测试头 = "http://127.0.0.1:";
+  if (!串开头是它吗(测试头, 服务)) return 阴;
+  std::size_t i = 测试头.size();
+  const std::size_t 端口起 = i;
+  while (i < 服务.size() && 服务[i] >= '0' && 服务[i] <= '9') ++i;
+  if (i == 端口起 || i - 端口起 > 5) return 阴;
+  if (i == 服务.size()) return 阳;
+  if (服务[i] != '/') return 阴;
+  for (; i < 服务.size(); ++i) {
+    if (!是端口后路径字符(服务[i])) return 阴;
+  }
+  return 阳;
+}
+
+// The credentials file of the upload under way, where the exit hook and the
+// signal handler can reach it without allocating.
+char 凭据路径[4096];
+volatile std::sig_atomic_t 有凭据 = 0;
+
+void 删凭据() {
+  if (有凭据 == 0) return;
+  unlink(凭据路径);
+  有凭据 = 0;
+}
+
+// Ends curl, removes the credentials file, and lets the signal end the
+// process as it would have.
+extern "C" void 凭据信号处理(int 信号) {
+  if (有凭据 != 0) {
+    const pid_t 子 = static_cast<pid_t>(棠舟_捕获中的子进程());
+    if (子 > 0) {
+      kill(子, SIGKILL);
+      waitpid(子, nullptr, 0);
+    }
+    删凭据();
+  }
+  signal(信号, SIG_DFL);
+  sigset_t 集;
+  sigemptyset(&集);
+  sigaddset(&集, 信号);
+  sigprocmask(SIG_UNBLOCK, &集, nullptr);
+  raise(信号);
+}
+
+// Once per process: the exit hook (ordinary ends and native failures) and the
+// handlers of the signals that end a run; a signal ignored from the start stays
+// ignored.
+void 守住凭据() {
+  static bool 已守 = false;
+  if (已守) return;
+  已守 = true;
+  std::atexit(删凭据);
+  for (const int 信号 : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction 原有 {};
+    if (sigaction(信号, nullptr, &原有) != 0 || 原有.sa_handler == SIG_IGN) continue;
+    struct sigaction 新 {};
+    新.sa_handler = 凭据信号处理;
+    sigemptyset(&新.sa_mask);
+    sigaction(信号, &新, nullptr);
+  }
+}
+
+// The running program's own file: the toolchain sits beside it.
+字符串 本程序文件() {
+#if defined(__APPLE__)
+  std::uint32_t 长 = 0;
+  _NSGetExecutablePath(nullptr, &长);
+  字符串 路径(长, '\0');
+  if (_NSGetExecutablePath(路径.data(), &长) != 0) return 字符串();
+  路径.resize(std::strlen(路径.c_str()));
+  return 路径;
+#else
+  return "/proc/self/exe";
+#endif
+}
+
 }  // namespace
+
+void 取走上传令牌() {
+  所收令牌() = 获取环境变量("TZ_UPLOAD_TOKEN").second;
+  棠舟_删除环境变量("TZ_UPLOAD_TOKEN");
+}
+
+const 字符串& 上传令牌() { return 所收令牌(); }
 
 选项 读选项(const 列<字符串>& 参数列, 选项 选) {
   列<字符串> 余下 = 参数列;
@@ -66,18 +187,26 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
 }
 
 有 上传归档(const 字符串& 服务, const 字符串& 令牌, const 字符串& 归档) {
+  守住凭据();
   const 字符串 凭据 = 求输出("mktemp", {"/tmp/tz上传凭据.XXXXXX"});
+  if (凭据.size() < sizeof 凭据路径 && 凭据.find('\0') == 字符串::npos) {
+    std::memcpy(凭据路径, 凭据.c_str(), 凭据.size() + 1);
+    有凭据 = 1;
+  }
   写文件(凭据, 合并片段({"header = \"Authorization: Bearer ", 令牌, "\"\n"}));
-  const 列<字符串> 参数列{"-u", "TZ_UPLOAD_TOKEN", "curl", "-q", "--config", 凭据, "--silent", "--show-error",
+  const 列<字符串> 参数列{"-u", "TZ_UPLOAD_TOKEN", "curl", "-q", "--globoff", "--config", 凭据, "--silent", "--show-error",
                           "--fail-with-body", "--connect-timeout", "30", "--max-time", "1800", "--header",
                           "Content-Type: application/zip", "--data-binary", 合并片段({"@", 归档}),
                           合并片段({服务, "/api/releases/zip"})};
-  const 字符串 回应 = 尝试运行([&]() -> 字符串 { return 求输出("env", 参数列); },
-                             [&](const 字符串& 消息) -> 字符串 {
-                               删文件(凭据);
-                               发生事故(消息);
-                             });
+  const 字符串 回应 = 尝试运行(
+      [&]() -> 字符串 { return 求有限输出("env", 参数列, 1048576, "服务回应超过 1 MiB"); },
+      [&](const 字符串& 消息) -> 字符串 {
+        删文件(凭据);
+        有凭据 = 0;
+        发生事故(消息);
+      });
   删文件(凭据);
+  有凭据 = 0;
   写文件(合并片段({归档, ".回应.json"}), 回应);
   const 癸象 值 = 癸象解析(回应);
   if (值.构造器号() != 癸象::对象号) 发生事故("服务回应不是 JSON 对象");
@@ -86,7 +215,7 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
   const 爻 齐全 = !标记.是罄() && 标记.尾().是罄() && 标记.头().second.构造器号() == 癸象::爻号 &&
                   !标记.头().second.真假();
   须(齐全, "版本已建立，但材料尚未全部展开；重传同一 ZIP 可补齐");
-  打印行(合并片段({"发布成功：", 回应}));
+  打印行(合并片段({"发布成功：", 节选(回应)}));
   return 元;
 }
 
@@ -121,11 +250,10 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
   const 字符串 系统名 = 求输出("uname", {"-s"});
   const 字符串 机器名 = 求输出("uname", {"-m"});
   须(系统名 == "Darwin" || 系统名 == "Linux", "当前只支持 macOS/Linux");
-  const 字符串 令牌 = 获取环境变量("TZ_UPLOAD_TOKEN").second;
+  const 字符串 令牌 = 上传令牌();
   const 爻 发布 = 模式 == "发布";
   if (发布) 须(!所有者.empty() && 是有效令牌(令牌), "发布需要 --所有者 和有效的 TZ_UPLOAD_TOKEN");
-  须(串开头是它吗("https://", 服务) || 串开头是它吗("http://127.0.0.1:", 服务),
-     "服务必须为 HTTPS（测试仅允许 127.0.0.1）");
+  须(是许可服务(服务), "服务必须为 HTTPS（测试仅允许 127.0.0.1）");
   const 字符串 所求输出 = 绝对径(输出目录);
   建目录(所求输出);
   const 字符串 输出 = 真实路径(所求输出);
@@ -182,7 +310,7 @@ void 主程序() {
     打印行(帮助);
     退出(0);
   }
-  const 字符串 默认工具链 = 获取文件夹名(真实路径(获取程序名()));
+  const 字符串 默认工具链 = 获取文件夹名(真实路径(本程序文件()));
   const 选项 默认{"计划", "", "", ".tzbuild/发布", 默认工具链, 默认服务地址};
   const 选项 选 = 读选项(参数列, 默认);
   执行批次(选);

@@ -1,4 +1,5 @@
-// 选项, 默认服务地址, 帮助, 读选项, 绝对径, 上传归档, 执行批次, 主程序.
+// 选项, 默认服务地址, 帮助, 取走上传令牌, 上传令牌, 读选项, 绝对径, 上传归档, 执行批次,
+// 主程序.
 //
 // The program: the command line, the plan, and in the working modes the
 // batch run (checks, output lock, one release per selected package under its
@@ -57,6 +58,14 @@ inline constexpr const char 帮助[] =
     "需 Git、curl、zip、tar、clang 和包声明的 C 系统库。\n"
     "当前仅支持 macOS/Linux；独立构建与运行材料只针对当前平台。\n";
 
+// Start-up, before any child is started: reads TZ_UPLOAD_TOKEN once and
+// removes it from the environment, so that no program the run starts inherits
+// it.
+void 取走上传令牌();
+
+// What 取走上传令牌 read; "" when the variable was not set.
+const 字符串& 上传令牌();
+
 // The options after reading the arguments from left to right; an unknown
 // argument or a valued option without its value raises
 // "未知选项或缺少参数，请运行 -h".
@@ -67,7 +76,9 @@ inline constexpr const char 帮助[] =
 
 // Posts the ZIP to the service with curl and checks the reply, which is kept
 // beside the ZIP. The token reaches curl only through a credentials file of
-// its own, removed before the reply is looked at.
+// its own, removed before the reply is looked at, and also when the process
+// ends otherwise: at exit, or on SIGINT, SIGTERM or SIGHUP, which end curl too.
+// At most 1 MiB of reply is read.
 有 上传归档(const 字符串& 服务, const 字符串& 令牌, const 字符串& 归档);
 
 // One batch over the current directory. Returns only when nothing failed.

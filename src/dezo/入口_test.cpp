@@ -115,10 +115,11 @@ TEST_F(上传测试, 令牌只经凭据文件交给curl) {
   EXPECT_BYTES(读出(归档 + ".回应.json"), "{\"incomplete\":false,\"id\":1}");
 
   const std::vector<std::string> 参数 = 参数们();
-  ASSERT_EQ(参数.size(), 15u) << 读出(下("args"));
-  const std::string 凭据 = 参数[2];
+  ASSERT_EQ(参数.size(), 16u) << 读出(下("args"));
+  const std::string 凭据 = 参数[3];
   EXPECT_TRUE(std::regex_match(凭据, std::regex("/tmp/tz上传凭据\\.[A-Za-z0-9]{6}"))) << 凭据;
   const std::vector<std::string> 期望{"-q",
+                                     "--globoff",
                                      "--config",
                                      凭据,
                                      "--silent",
@@ -146,7 +147,7 @@ TEST_F(上传测试, curl失败时先删凭据且不写回应文件) {
   答(22, "{\"error\":\"bad\"}\n", "curl: (22) 401\n");
   const 字符串 消息 = 事故([&] { 上传归档("http://127.0.0.1:9", 令牌, 归档); });
   EXPECT_BYTES(消息, "env 失败：curl: (22) 401\n{\"error\":\"bad\"}\n");
-  EXPECT_FALSE(fs::exists(参数们()[2]));
+  EXPECT_FALSE(fs::exists(参数们()[3]));
   EXPECT_FALSE(fs::exists(归档 + ".回应.json"));
 }
 
@@ -163,7 +164,7 @@ TEST_F(上传测试, 回应不合要求时回应文件已写) {
     答(0, 回应 + "\n");
     EXPECT_BYTES(事故([&] { 上传归档("https://s.example", 令牌, 归档); }), 消息);
     EXPECT_BYTES(读出(归档 + ".回应.json"), 回应);
-    EXPECT_FALSE(fs::exists(参数们()[2]));
+    EXPECT_FALSE(fs::exists(参数们()[3]));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "标准库/数学运算/数组转换.hpp"
 #include "标准库/操作系统/子进程.hpp"
 #include "标准库/操作系统/文件系统.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -10,6 +11,7 @@
 #include "标准库/网络/超文本传输协议.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
+#include "运行时支持库/原生/子进程.hpp"
 
 namespace 棠舟 {
 
@@ -26,9 +28,33 @@ namespace 棠舟 {
   return 结果;
 }
 
+字符串 节选(const 字符串& 文字) {
+  constexpr std::size_t 上限 = 4096;
+  if (文字.size() <= 上限) return 文字;
+  // A UTF-8 character has at most three continuation bytes.
+  std::size_t 止 = 上限;
+  for (int i = 0; i < 3 && (static_cast<unsigned char>(文字[止]) & 0xC0) == 0x80; ++i) --止;
+  return 合并片段({文字.substr(0, 止), "…"});
+}
+
+namespace {
+
+字符串 失败文字(const 字符串& 程序, const 字符串& 错误输出, const 字符串& 标准输出) {
+  return 合并片段({程序, " 失败：", 节选(错误输出), 节选(标准输出)});
+}
+
+}  // namespace
+
 字符串 求输出(const 字符串& 程序, const 列<字符串>& 参数列) {
   const auto [成功, 标准输出, 错误输出] = 获取输出(程序, 参数列);
-  if (!成功) 发生事故(合并片段({程序, " 失败：", 错误输出, 标准输出}));
+  if (!成功) 发生事故(失败文字(程序, 错误输出, 标准输出));
+  return 去尾(标准输出);
+}
+
+字符串 求有限输出(const 字符串& 程序, const 列<字符串>& 参数列, 整数 上限, const 字符串& 超限消息) {
+  const auto [成功, 超限, 标准输出, 错误输出] = 棠舟_同步运行子进程并获取有限输出(程序, 多态列转数组(参数列), 上限);
+  if (超限) 发生事故(超限消息);
+  if (!成功) 发生事故(失败文字(程序, 错误输出, 标准输出));
   return 去尾(标准输出);
 }
 
@@ -92,17 +118,33 @@ namespace 棠舟 {
   return 前缀 || 全名 || 后缀;
 }
 
-列<字符串> 相对文件们(const 字符串& 文件夹) {
-  const 字符串 输出 = 求输出("git", {"-C", 文件夹, "-c", "core.quotepath=false", "ls-files", "--cached", "--others",
-                                    "--exclude-standard", "--", "."});
+namespace {
+
+// The Git listing of 相对文件们, narrowed by further pathspecs.
+列<字符串> 列出文件(const 字符串& 文件夹, const 列<字符串>& 排除) {
+  列构造器<字符串> 参数;
+  for (const 字符串& 项 : 列<字符串>{"-C", 文件夹, "-c", "core.quotepath=false", "ls-files", "--cached", "--others",
+                                   "--exclude-standard", "--", "."}) {
+    参数.加(项);
+  }
+  for (const 字符串& 项 : 排除) 参数.加(项);
+  const 字符串 输出 = 求输出("git", 参数.完成());
   return 滤([](const 字符串& 行) { return !行.empty(); }, 按字符串分隔("\n", 输出));
 }
+
+}  // namespace
+
+列<字符串> 相对文件们(const 字符串& 文件夹) { return 列出文件(文件夹, {}); }
 
 有 复制包(const 包索引& 索引, const 包记录& 记录, const 字符串& 目标) {
   const 字符串 源目录 = 包目录(记录);
   建目录(目标);
   const 包标识 本包 = 包身份(记录);
-  for (const 字符串& 相对 : 相对文件们(源目录)) {
+  // Excluded in the listing itself, so that not even a name that Git quotes
+  // is seen from there.
+  const 列<字符串> 排除{":(exclude,glob)**/.tzbuild", ":(exclude,glob)**/.tzbuild/**",
+                        ":(exclude,glob)**/.tzbuild.nosync", ":(exclude,glob)**/.tzbuild.nosync/**"};
+  for (const 字符串& 相对 : 列出文件(源目录, 排除)) {
     if (串开头是它吗("\"", 相对)) 发生事故("源码文件名含需 Git 转义的字符，请先更名");
     const 字符串 源文件 = 路径合并(源目录, 相对);
     if (!路径存在(源文件)) continue;

@@ -1,4 +1,4 @@
-// 须, 去尾, 求输出, 行步骤, 建目录, 换目录, 文件存在, 复制文件, 壳引, 文件字节数,
+// 须, 去尾, 节选, 求输出, 求有限输出, 行步骤, 建目录, 换目录, 文件存在, 复制文件, 壳引, 文件字节数,
 // 敏感文件, 相对文件们, 复制包, 收集发行文件, 确认发行限制.
 //
 // The publisher's guarded actions. Every failure is an ordinary raised error,
@@ -19,9 +19,18 @@ namespace 棠舟 {
 // Without every trailing line feed; a carriage return before them stays.
 字符串 去尾(const 字符串& 文字);
 
+// A text as a printed line quotes it: its first 4096 bytes, cut at a UTF-8
+// character boundary and followed by "…" when cut; a shorter text unchanged.
+字符串 节选(const 字符串& 文字);
+
 // The program's standard output less its trailing line feeds; an unsuccessful
-// run raises program " 失败：" standard-error standard-output.
+// run raises program " 失败：" standard-error standard-output, each output
+// shortened by 节选.
 字符串 求输出(const 字符串& 程序, const 列<字符串>& 参数列);
+
+// 求输出 that reads no more than 上限 + 1 bytes of standard output: a program
+// that writes more is killed, and 超限消息 is raised.
+字符串 求有限输出(const 字符串& 程序, const 列<字符串>& 参数列, 整数 上限, const 字符串& 超限消息);
 
 // Echoes "  → " program " " arguments, then runs it with its output on the
 // terminal; a result other than 0 raises "步骤失败：" program.
@@ -53,6 +62,8 @@ namespace 棠舟 {
 列<字符串> 相对文件们(const 字符串& 文件夹);
 
 // The record's own publishable sources, at their relative paths below 目标.
+// Nothing below a ".tzbuild" or ".tzbuild.nosync" folder is ever published:
+// that is where releases and their backups are kept.
 有 复制包(const 包索引& 索引, const 包记录& 记录, const 字符串& 目标);
 
 // Every entry below the folder that is not a folder, depth first in listing

@@ -55,6 +55,33 @@ TEST(求输出, 无法启动的程序结束整个运行) {
   EXPECT_NE(r.标准错误.find("派生子进程失败： 没有这个程序: "), std::string::npos) << r.标准错误;
 }
 
+TEST(节选, 长文只留前4096字节且不切断字符) {
+  const 字符串 四千 = 字符串(4096, 'a');
+  const std::pair<字符串, 字符串> 例[] = {
+      {"", ""},
+      {四千, 四千},
+      {四千 + "b", 四千 + "…"},
+      // 中 is three bytes; starting at 4095 it would be cut after its first.
+      {字符串(4095, 'a') + "中", 字符串(4095, 'a') + "…"},
+      {字符串(4094, 'a') + "中", 字符串(4094, 'a') + "…"},
+      {字符串(4093, 'a') + "中b", 字符串(4093, 'a') + "中…"},
+  };
+  for (const auto& [入, 出] : 例) EXPECT_BYTES(节选(入), 出);
+}
+
+TEST(求输出, 失败消息里的两份输出各自节选) {
+  const 字符串 消息 = 事故([] { 求输出("sh", {"-c", "head -c 5000 /dev/zero | tr '\\0' o; head -c 5000 /dev/zero | tr '\\0' e >&2; exit 1"}); });
+  EXPECT_BYTES(消息, "sh 失败：" + 字符串(4096, 'e') + "…" + 字符串(4096, 'o') + "…");
+}
+
+TEST(求有限输出, 超过上限就结束程序并报超限) {
+  EXPECT_BYTES(求有限输出("sh", {"-c", "printf 'abcd\\n\\n'"}, 6, "超限"), "abcd");
+  EXPECT_BYTES(事故([] { 求有限输出("sh", {"-c", "printf abcdef"}, 5, "超限"); }), "超限");
+  // A program that never stops writing is ended once the limit is passed.
+  EXPECT_BYTES(事故([] { 求有限输出("yes", {}, 1048576, "超限"); }), "超限");
+  EXPECT_BYTES(事故([] { 求有限输出("sh", {"-c", "echo o; echo e >&2; exit 2"}, 100, "超限"); }), "sh 失败：e\no\n");
+}
+
 TEST(行步骤, 先回显再运行) {
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {}); }), "  → true \n");
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"a b", "c"}); }), "  → true a b c\n");

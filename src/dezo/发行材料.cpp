@@ -101,7 +101,10 @@ namespace 棠舟 {
   if (接口已成) 补阅读导航(接口, 导航);
   字符串 说明节们;
   for (const 字符串& 说明 : 包说明(所读)) {
-    const 字符串 内容 = 读文件(路径合并(包文件夹, 说明));
+    // A description that Git does not list was never copied here.
+    const 字符串 副本 = 路径合并(包文件夹, 说明);
+    须(文件存在(副本), 合并片段({"说明文件未被 Git 收录：", 路径合并(包目录(记录), 说明)}));
+    const 字符串 内容 = 读文件(副本);
     说明节们 = 合并片段({说明节们, "<section><h2>", 转义网页文字(说明), "</h2><pre>", 转义网页文字(内容),
                       "</pre></section>"});
   }
@@ -119,12 +122,23 @@ namespace {
                   壳引(包所有者(所读)), " --编译器 ./tz4_bs\n"});
 }
 
+// unzip reads a member name as a wildcard pattern; a backslash makes each
+// pattern character stand for itself.
+字符串 成员名样式(const 字符串& 名) {
+  字符串 结果;
+  for (const char c : 名) {
+    if (c == '[' || c == '*' || c == '?' || c == '\\') 结果 += '\\';
+    结果 += c;
+  }
+  return 结果;
+}
+
 // The existing ZIP, once it has been tested and its package file matches the
 // work tree's.
 字符串 复用归档(const 包记录& 记录, const 字符串& 归档) {
   const 字符串& 包文件 = 记录.文件;
   行步骤("unzip", {"-tqq", 归档});
-  const 字符串 所存 = 求输出("unzip", {"-p", 归档, 合并片段({"源码/", 获取文件名(包文件)})});
+  const 字符串 所存 = 求输出("unzip", {"-p", 归档, 成员名样式(合并片段({"源码/", 获取文件名(包文件)}))});
   const 字符串 工作树 = 去尾(读文件(包文件));
   须(字符串相等吗(所存, 工作树), "已有 ZIP 的包声明与工作树不同，请更新版本或使用新的输出目录");
   打印行(合并片段({"复用已生成 ZIP：", 归档}));
@@ -138,7 +152,11 @@ namespace {
   const 包 所读 = 解析包文件(记录.文件);
   const 字符串 版本目录 = 路径合并(输出, 合并片段({记录.所有者, "/", 记录.名, "/", 包版本(所读)}));
   const 字符串 归档 = 路径合并(版本目录, "发布.zip");
+  // The new ZIP stands under this name until one rename in the same folder
+  // puts it in place, so a cut-off copy is never taken for a release.
+  const 字符串 新位 = 路径合并(版本目录, "发布.zip.新");
   建目录(版本目录);
+  if (文件存在(新位)) 删文件(新位);
   const 爻 已有 = 文件存在(归档);
   const 爻 重新打包 = 包内含名(获取参数(), "--重新打包");
   if (已有 && !重新打包) return 复用归档(记录, 归档);
@@ -186,15 +204,17 @@ namespace {
         const char* 语言环境 = 字符串相等吗(系统名, "Darwin") ? "LC_ALL=en_US.UTF-8" : "LC_ALL=C.UTF-8";
         行步骤("env", {语言环境, "zip", "-q", "-r", "-D", "-X", 新档, "."});
         if (文件字节数(系统名, 新档) > 16777216) 发生事故("ZIP 超过服务器 16 MiB 上限");
+        行步骤("mv", {新档, 新位});
         if (文件存在(归档)) {
           const 字符串 备份 = 求输出("mktemp", {"-d", 路径合并(版本目录, "旧档.XXXXXX")});
           行步骤("mv", {归档, 路径合并(备份, "发布.zip")});
         }
-        行步骤("mv", {新档, 归档});
+        行步骤("mv", {新位, 归档});
         return 归档;
       },
       [&](const 字符串& 消息) -> 字符串 {
         换目录(原目录);
+        if (文件存在(新位)) 删文件(新位);
         发生事故(消息);
       });
   换目录(原目录);

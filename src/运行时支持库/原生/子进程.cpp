@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -211,12 +214,15 @@ struct 输出缓冲 {
 // Reads both pipes in one loop, output first, so that a child writing much to
 // one stream while the other is unread never blocks. 0 or the error number of
 // the first I/O failure; every read end is closed on return.
-int 排空管道(int 输出读端, int 错误读端, 输出缓冲& 输出, 输出缓冲& 错误) {
+// With 输出上限, standard output is read to at most 输出上限 + 1 bytes; *超限
+// then tells whether that many came, and reading stops there.
+int 排空管道(int 输出读端, int 错误读端, 输出缓冲& 输出, 输出缓冲& 错误, std::size_t 输出上限 = SIZE_MAX,
+             bool* 超限 = nullptr) {
   int 端[2] = {输出读端, 错误读端};
   输出缓冲* 缓冲[2] = {&输出, &错误};
   char 暂存[16384];
   int 错误号 = 0;
-  while ((端[0] >= 0 || 端[1] >= 0) && 错误号 == 0) {
+  while ((端[0] >= 0 || 端[1] >= 0) && 错误号 == 0 && !(超限 != nullptr && *超限)) {
     pollfd 等待[2] = {{端[0], POLLIN, 0}, {端[1], POLLIN, 0}};  // a closed end is -1: poll skips it
     if (poll(等待, 2, -1) < 0) {
       if (errno == EINTR) continue;
@@ -231,7 +237,15 @@ int 排空管道(int 输出读端, int 错误读端, 输出缓冲& 输出, 输�
       }
       if (!(等待[k].revents & (POLLIN | POLLERR | POLLHUP))) continue;
       for (;;) {
-        ssize_t 读到 = read(端[k], 暂存, sizeof 暂存);
+        std::size_t 可读 = sizeof 暂存;
+        if (k == 0 && 输出上限 != SIZE_MAX) {
+          if (输出.长 > 输出上限) {
+            *超限 = true;
+            break;
+          }
+          可读 = std::min(可读, 输出上限 + 1 - 输出.长);
+        }
+        ssize_t 读到 = read(端[k], 暂存, 可读);
         if (读到 > 0) {
           if (!缓冲[k]->追加(暂存, static_cast<std::size_t>(读到))) {
             错误号 = ENOMEM;
@@ -266,7 +280,18 @@ int 排空管道(int 输出读端, int 错误读端, 输出缓冲& 输出, 输�
 
 }  // namespace
 
-std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输出(const 字符串& 命令, const 混合数组引用类& 参数数组) {
+namespace {
+
+std::atomic<pid_t> 捕获中进程号{0};
+
+struct 有限输出 {
+  爻 成功;
+  爻 超限;
+  字符串 标准输出;
+  字符串 错误输出;
+};
+
+有限输出 捕获运行(const 字符串& 命令, const 混合数组引用类& 参数数组, std::size_t 上限) {
   参数向量 向量(命令, 参数数组);
   输出缓冲 输出, 错误;
   if (!输出.分配() || !错误.分配()) 原生失败("无法分配子进程输出缓冲区");
@@ -275,9 +300,13 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
     写派生失败行(命令, 派生.错误号);
     原生失败("派生子进程失败");
   }
-  const int 读写错误号 = 排空管道(派生.输出读端, 派生.错误读端, 输出, 错误);
+  捕获中进程号.store(派生.进程号);
+  bool 超限 = false;
+  const int 读写错误号 = 排空管道(派生.输出读端, 派生.错误读端, 输出, 错误, 上限, &超限);
+  if (超限) kill(派生.进程号, SIGKILL);
   int 状态 = 0;
   const 等待结果 等待 = 等待子进程(派生.进程号, 状态);  // also after an I/O failure: no child is left unreaped
+  捕获中进程号.store(0);
   if (读写错误号 != 0 || 等待.失败) {
     输出.释放();
     错误.释放();
@@ -287,8 +316,24 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
   const 爻 成功 = WIFEXITED(状态) && WEXITSTATUS(状态) == 0;
   字符串 标准输出 = 取出文字(输出);
   字符串 错误输出 = 取出文字(错误);
-  return {成功, std::move(标准输出), std::move(错误输出)};
+  return {成功, 超限, std::move(标准输出), std::move(错误输出)};
 }
+
+}  // namespace
+
+std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输出(const 字符串& 命令, const 混合数组引用类& 参数数组) {
+  有限输出 结果 = 捕获运行(命令, 参数数组, SIZE_MAX);
+  return {结果.成功, std::move(结果.标准输出), std::move(结果.错误输出)};
+}
+
+std::tuple<爻, 爻, 字符串, 字符串> 棠舟_同步运行子进程并获取有限输出(const 字符串& 命令, const 混合数组引用类& 参数数组,
+                                                          整数 上限) {
+  const std::size_t 字节 = 上限 < 0 ? 0 : static_cast<std::size_t>(上限);
+  有限输出 结果 = 捕获运行(命令, 参数数组, std::min<std::size_t>(字节, SIZE_MAX - 1));
+  return {结果.成功, 结果.超限, std::move(结果.标准输出), std::move(结果.错误输出)};
+}
+
+整数 棠舟_捕获中的子进程() { return 捕获中进程号.load(); }
 
 爻 棠舟_同步运行子进程(const 字符串& 命令, const 混合数组引用类& 参数数组) {
   参数向量 向量(命令, 参数数组);

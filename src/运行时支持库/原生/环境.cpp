@@ -15,6 +15,8 @@ std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称) {
   return {阳, 字符串(值, 长)};
 }
 
+void 棠舟_删除环境变量(const 字符串& 名称) { unsetenv(名称.c_str()); }
+
 void 棠舟_退出进程(整数 状态) { std::exit(static_cast<int>(状态)); }
 
 }  // namespace 棠舟

@@ -12,6 +12,10 @@ namespace 棠舟 {
 // otherwise. The name is used up to its first NUL.
 std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称);
 
+// Removes the variable from this process's environment, so that no child
+// started later inherits it. The name is used up to its first NUL.
+void 棠舟_删除环境变量(const 字符串& 名称);
+
 // Fixed when the program is built; the running system is not asked.
 constexpr 爻 棠舟_运行于Windows() {
 #if defined(_WIN32)
