@@ -17,11 +17,13 @@ namespace 棠舟 {
 
 namespace {
 
+using 表示细节::限长文字;
+
 // Decimal as "%lld" writes it.
-void 写数(字符串& 出, 整数 n) {
+void 写数(限长文字& 出, 整数 n) {
   char 缓冲[24];
   const auto 结果 = std::to_chars(缓冲, 缓冲 + sizeof 缓冲, n);
-  出.append(缓冲, 结果.ptr);
+  出 += std::string_view(缓冲, static_cast<std::size_t>(结果.ptr - 缓冲));
 }
 
 整数 个数(const 列<字符串>& l) { return 长度(l); }
@@ -40,7 +42,7 @@ void 节点名钩子(const 字符串& 标识, const 节点名称& 节点) {
   });
 }
 
-void 写转义(字符串& 出, const 字符串& 文字) {
+void 写转义(限长文字& 出, const 字符串& 文字) {
   // A newline byte always begins a character; it is the whole character
   // unless continuation bytes follow it.
   const std::size_t 长 = 文字.size();
@@ -48,14 +50,14 @@ void 写转义(字符串& 出, const 字符串& 文字) {
   for (std::size_t i = 0; i < 长; ++i) {
     if (文字[i] != '\n') continue;
     if (i + 1 < 长 && 是续字节(static_cast<unsigned char>(文字[i + 1]))) continue;
-    出.append(文字, 段首, i - 段首);
+    出 += std::string_view(文字).substr(段首, i - 段首);
     出 += "「：换行：」";
     段首 = i + 1;
   }
-  出.append(文字, 段首, 长 - 段首);
+  出 += std::string_view(文字).substr(段首);
 }
 
-void 写参式(字符串& 出, 参数形式 参式) {
+void 写参式(限长文字& 出, 参数形式 参式) {
   switch (参式.种类()) {
     case 参数形式种类::隐式: 出 += "（隐式）"; return;
     case 参数形式种类::显式: return;
@@ -74,13 +76,13 @@ void 写参式(字符串& 出, 参数形式 参式) {
   模式匹配失败(参式, "参式表示");
 }
 
-void 写括文字(字符串& 出, const char* 前, const 字符串& 文字, const char* 后) {
+void 写括文字(限长文字& 出, const char* 前, const 字符串& 文字, const char* 后) {
   出 += 前;
   出 += 文字;
   出 += 后;
 }
 
-void 写括数(字符串& 出, const char* 前, 整数 数, const char* 后) {
+void 写括数(限长文字& 出, const char* 前, 整数 数, const char* 后) {
   出 += 前;
   写数(出, 数);
   出 += 后;
@@ -123,7 +125,7 @@ constexpr bool 标签可写() {
 }
 static_assert(标签可写(), "a label shows only fields that have a text");
 
-void 写字段(字符串& 出, const 节点名称& n, 节点字段 位) {
+void 写字段(限长文字& 出, const 节点名称& n, 节点字段 位) {
   switch (位) {
     case 节点字段::参式: 写参式(出, n.参式()); return;
     case 节点字段::常量: 出 += 内建常量表示(n.常量()); return;
@@ -142,7 +144,7 @@ void 写字段(字符串& 出, const 节点名称& n, 节点字段 位) {
 }
 
 // The labels with logic of their own (特标 in the list).
-void 写特别标签(字符串& 出, const 节点名称& n) {
+void 写特别标签(限长文字& 出, const 节点名称& n) {
   switch (n.种类()) {
     case 节点种类::内建节点:
       if (n.常量() == 内建类型元类型) {
@@ -174,7 +176,7 @@ void 写特别标签(字符串& 出, const 节点名称& n) {
 }
 
 // The label of a node kind, without the debug hook.
-void 写节点名称(字符串& 出, const 节点名称& n) {
+void 写节点名称(限长文字& 出, const 节点名称& n) {
   const 标签说明& 标 = 标签表[static_cast<std::size_t>(n.构造器号() - 1)];
   if (标.段数 == 0) {
     写特别标签(出, n);
@@ -190,7 +192,7 @@ void 写节点名称(字符串& 出, const 节点名称& n) {
 
 // The tree in pre-order with an explicit stack: one frame per operator node
 // whose children are still being written; binders continue in place.
-void 写表达式(字符串& 出, const 表达式& 根, const 字符串& 标识) {
+void 写表达式(限长文字& 出, const 表达式& 根, const 字符串& 标识) {
   struct 框 {
     列<表达式>::迭代器 下个, 末;
   };
@@ -250,16 +252,17 @@ const char 打印树标识[] = "log_print_tree";
 
 }  // namespace
 
+// Its definition joins the characters again, hence that join's message.
 字符串 棠舟_字符串表示转义(const 字符串& 文字) {
-  字符串 出;
+  限长文字 出(0, 通字符拼接超限);
   写转义(出, 文字);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 参式表示(参数形式 参式) {
-  字符串 出;
+  限长文字 出;
   写参式(出, 参式);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 定义透明性表示(定义透明性 透明性) {
@@ -276,23 +279,28 @@ const char 打印树标识[] = "log_print_tree";
   return 获取子字符串(位置.内容() + 1, 串长度(路径), 路径);
 }
 
+void 表示细节::写表达式表示(限长文字& 出, const 表达式& 树) {
+  const 字符串 标识 = 打印树标识;
+  写表达式(出, 树, 标识);
+}
+
 字符串 节点名称表示(const 节点名称& 节点) {
   节点名钩子(打印树标识, 节点);
-  字符串 出;
+  限长文字 出;
   写节点名称(出, 节点);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 表达式表示(const 表达式& 树) {
-  const 字符串 标识 = 打印树标识;
-  字符串 出;
-  写表达式(出, 树, 标识);
-  return 出;
+  限长文字 出;
+  表示细节::写表达式表示(出, 树);
+  return std::move(出).完成();
 }
 
 字符串 表达式列表示(const 列<表达式>& 各树) {
   const 字符串 标识 = 打印树标识;
-  字符串 出 = "[";
+  限长文字 出;
+  出 += "[";
   bool 首个 = true;
   for (const 表达式& 树 : 各树) {
     if (!首个) 出 += "；";
@@ -300,12 +308,13 @@ const char 打印树标识[] = "log_print_tree";
     写表达式(出, 树, 标识);
   }
   出 += "]";
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 树组表示(const 文件定义列& 树组) {
   const 字符串 标识 = 打印树标识;
-  字符串 出 = "[";
+  限长文字 出;
+  出 += "[";
   bool 首个 = true;
   for (const auto& [名, 公开, 树] : 树组) {
     (void)公开;
@@ -316,7 +325,7 @@ const char 打印树标识[] = "log_print_tree";
     写表达式(出, 树, 标识);
   }
   出 += "]";
-  return 出;
+  return std::move(出).完成();
 }
 
 }  // namespace 棠舟
