@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
-#include "运行时支持库/原生/字符串.hpp"
 #include "运行时支持库/原生/值.hpp"
 
 namespace 棠舟 {
@@ -30,31 +29,37 @@ inline constexpr char 拼接超限[] = "字符串拼接结果超过运行时长�
 
 // The text a printer builds. The running length is checked as each piece is
 // added, so a text that passes the limit ends the program before it is
-// built. 前长 counts bytes as already written, which lets the limit be
+// built (the rule of 拼接长度计). 前长 counts bytes as already written, which lets the limit be
 // reached without 4 GiB of text.
 class 限长文字 {
  public:
-  explicit 限长文字(std::uint64_t 前长 = 0, const char* 超限消息 = 拼接超限) : 计_(超限消息) { 计_.加(前长); }
+  explicit 限长文字(std::uint64_t 前长 = 0, const char* 超限消息 = 拼接超限) : 超限消息_(超限消息) { 计(前长); }
   限长文字& operator+=(std::string_view 段) {
-    计_.加(段.size());
+    计(段.size());
     文字_.append(段);
     return *this;
   }
   限长文字& operator+=(char c) { return *this += std::string_view(&c, 1); }
   // 个数 copies of c, checked before any is written.
   限长文字& 添(std::uint64_t 个数, char c) {
-    计_.加(个数);
+    计(个数);
     文字_.append(static_cast<std::size_t>(个数), c);
     return *this;
   }
-  // The whole text; exactly 4294967295 bytes (with 前长) also fails here.
-  字符串 完成() && {
-    计_.结束();
-    return std::move(文字_);
-  }
+  // The whole text; exactly 4294967295 bytes (with 前长) fails here, as the
+  // joins' length counter does (拼接长度计).
+  字符串 完成() &&;
 
  private:
-  拼接长度计 计_;
+  // Inline, since the printers add a piece for every few bytes.
+  void 计(std::uint64_t 长) {
+    if (长 > 剩余_) 超限();
+    剩余_ -= 长;
+  }
+  [[noreturn]] void 超限() const;
+
+  const char* 超限消息_;
+  std::uint64_t 剩余_ = 4294967295u;  // bytes that may still be added
   字符串 文字_;
 };
 
