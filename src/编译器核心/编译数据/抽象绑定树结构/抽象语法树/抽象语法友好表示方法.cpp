@@ -1,5 +1,6 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法友好表示方法.hpp"
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -12,12 +13,16 @@ namespace 棠舟 {
 
 namespace {
 
+using 表示细节::限长文字;
+
 // The block step: children of a bracketed block and the value of an inline let.
 constexpr 整数 块缩进 = 4;
 
-void 写换行(字符串& 出, 整数 n) {
+// The spaces are counted before they are written, so a level far past the
+// length limit ends the program without building its text.
+void 写换行(限长文字& 出, 整数 n) {
   出 += '\n';
-  for (整数 i = 0; i < n; ++i) 出 += "  ";
+  if (n > 0) 出.添(2 * static_cast<std::uint64_t>(n), ' ');
 }
 
 // The number of children, counted no further than 上限: the layouts only ask
@@ -51,20 +56,24 @@ bool 复杂度低于十(const 表达式& 根) {
   }
 }
 
-// One pending piece of output: a finished text, or a tree still to print
-// with its flag and level.
+// One pending piece of output: a finished text, a new line at a level, or a
+// tree still to print with its flag and level.
 struct 待印树 {
   爻 新行;
   整数 层;
   表达式 式;
 };
-using 待印 = std::variant<字符串, 待印树>;
+struct 待印换行 {
+  整数 层;
+};
+using 待印 = std::variant<字符串, 待印换行, 待印树>;
 
 // Collects the pieces of one node's layout in writing order; they go on the
 // work stack reversed, so they come off in that order.
 class 片段 {
  public:
   void 文(字符串 t) { 项_.emplace_back(std::move(t)); }
+  void 换行(整数 层) { 项_.emplace_back(待印换行{层}); }
   void 树(爻 新行, 整数 层, 表达式 式) { 项_.emplace_back(待印树{新行, 层, std::move(式)}); }
   void 压入(std::vector<待印>& 栈) {
     for (auto i = 项_.rbegin(); i != 项_.rend(); ++i) 栈.push_back(std::move(*i));
@@ -73,12 +82,6 @@ class 片段 {
  private:
   std::vector<待印> 项_;
 };
-
-字符串 换行文(整数 n) {
-  字符串 出;
-  写换行(出, n);
-  return 出;
-}
 
 // The layout of one node, or 阴 when its kind and child count have none.
 // Binders are opened here, before anything below the node is printed.
@@ -115,27 +118,31 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
     }
     case 节点种类::常量模式匹配分支: {
       if (子数 != 2) return false;
-      片.文(换行文(i) + "有  " + 表达式表示(子.头()) + "  则  ");
+      片.换行(i);
+      片.文("有  " + 表达式表示(子.头()) + "  则  ");
       片.树(阳, 体层, 子.尾().头());
       return true;
     }
     case 节点种类::变量模式匹配分支: {
       if (子数 != 1) return false;
       auto [名, 体] = 解构抽象(子.头());
-      片.文(换行文(i) + "有  " + 名 + "  则  ");
+      片.换行(i);
+      片.文("有  " + 名 + "  则  ");
       片.树(阳, 体层, std::move(体));
       return true;
     }
     case 节点种类::唯一构造器模式匹配分支: {
       if (子数 != 1) return false;
       auto [名, 体] = 解构抽象(子.头());
-      片.文(换行文(i) + "有  ⌂(" + 整数操作_表示(k.数一()) + ")  " + 名 + "  则  ");
+      片.换行(i);
+      片.文("有  ⌂(" + 整数操作_表示(k.数一()) + ")  " + 名 + "  则  ");
       片.树(阳, 体层, std::move(体));
       return true;
     }
     case 节点种类::模式匹配: {
       if (子数 < 1) return false;
-      片.文(换行文(i) + "鉴  " + 表达式表示(子.头()) + "  而  ");
+      片.换行(i);
+      片.文("鉴  " + 表达式表示(子.头()) + "  而  ");
       for (const 表达式& 支 : 子.尾()) 片.树(阳, 体层, 支);
       return true;
     }
@@ -144,11 +151,14 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
       const 表达式& 条件 = 子.头();
       const 表达式& 则 = 子.尾().头();
       const 表达式& 否则 = 子.尾().尾().头();
-      片.文(换行文(i) + "若  ");
+      片.换行(i);
+      片.文("若  ");
       片.树(阴, i, 条件);
-      片.文(换行文(i) + "  则  ");
+      片.换行(i);
+      片.文("  则  ");
       片.树(阳, 体层, 则);
-      片.文(换行文(i) + " 否则 ");
+      片.换行(i);
+      片.文(" 否则 ");
       片.树(阳, 体层, 否则);
       return true;
     }
@@ -156,7 +166,8 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
       if (子数 != 2) return false;
       const 表达式& 值 = 子.头();
       auto [名, 体] = 解构抽象(子.尾().头());
-      片.文(换行文(i) + "虑 " + 名 + "  者  ");
+      片.换行(i);
+      片.文("虑 " + 名 + "  者  ");
       片.树(阴, 整数操作_加(i, 块缩进), 值);
       片.文("  而 ");
       片.树(阳, i, std::move(体));
@@ -168,15 +179,18 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
       auto [名, 体] = 解构抽象(子.尾().尾().头());
       // The body's level is two more, the number itself (not 缩进长度).
       const 整数 下层 = 整数操作_加(i, 2);
-      片.文(换行文(i) + "虑  " + 名 + "  者  ");
+      片.换行(i);
+      片.文("虑  " + 名 + "  者  ");
       片.树(阳, 整数操作_加(i, 块缩进), 值);
-      片.文("  而 " + 换行文(下层));
+      片.文("  而 ");
+      片.换行(下层);
       片.树(阳, 下层, std::move(体));
       return true;
     }
     case 节点种类::顺序执行节点: {
       if (子数 != 2) return false;
-      片.文(换行文(i) + "虑 __ 者  ");
+      片.换行(i);
+      片.文("虑 __ 者  ");
       片.树(阴, i, 子.头());
       片.文("  而 ");
       片.树(阳, i, 子.尾().头());
@@ -185,7 +199,8 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
     case 节点种类::续延调用节点: {
       if (子数 != 1) return false;
       auto [名, 体] = 解构抽象(子.头());
-      片.文(换行文(i) + "续延调用  " + 名 + ".");
+      片.换行(i);
+      片.文("续延调用  " + 名 + ".");
       片.树(阳, 体层, std::move(体));
       return true;
     }
@@ -206,7 +221,7 @@ bool 专有排版(整数 i, const 表达式& t, 片段& 片) {
   }
 }
 
-void 写友好(字符串& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
+void 写友好(限长文字& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
   std::vector<待印> 栈;
   栈.emplace_back(待印树{新行0, 层0, 根});
   while (!栈.empty()) {
@@ -214,6 +229,10 @@ void 写友好(字符串& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
     栈.pop_back();
     if (auto* 文 = std::get_if<字符串>(&项)) {
       出 += *文;
+      continue;
+    }
+    if (auto* 行 = std::get_if<待印换行>(&项)) {
+      写换行(出, 行->层);
       continue;
     }
     auto& [新行, i, t] = std::get<待印树>(项);
@@ -224,7 +243,7 @@ void 写友好(字符串& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
     }
     if (新行) 写换行(出, i);
     if (!t.是式节点() || 复杂度低于十(t)) {
-      出 += 表达式表示(t);
+      表示细节::写表达式表示(出, t);
       continue;
     }
     // The block: each child on its own lines four levels down, a ";" alone on
@@ -234,29 +253,37 @@ void 写友好(字符串& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
     出 += "[";
     bool 首个 = true;
     for (const 表达式& c : t.子节点()) {
-      if (!首个) 片.文(换行文(子层) + ";");
+      if (!首个) {
+        片.换行(子层);
+        片.文(";");
+      }
       首个 = false;
       片.树(阳, 子层, c);
     }
-    片.文(换行文(i) + "]");
+    片.换行(i);
+    片.文("]");
     片.压入(栈);
   }
 }
 
 }  // namespace
 
-字符串 换行(整数 n) { return 换行文(n); }
+字符串 换行(整数 n) {
+  限长文字 出;
+  写换行(出, n);
+  return std::move(出).完成();
+}
 
 字符串 抽象语法友好表示(爻 新行, 整数 层, const 表达式& 式) {
-  字符串 出;
+  限长文字 出;
   写友好(出, 新行, 层, 式);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 抽象语法友好表示顶层(const 表达式& 式) { return 抽象语法友好表示(阳, 0, 式); }
 
 字符串 表达式树组友好表示(const 文件定义列& 树组) {
-  字符串 出;
+  限长文字 出;
   bool 首个 = true;
   for (const auto& [名, 公开, 式] : 树组) {
     if (!首个) 出 += "\n";
@@ -267,7 +294,7 @@ void 写友好(字符串& 出, 爻 新行0, 整数 层0, const 表达式& 根) {
     出 += "）的定义是：";
     写友好(出, 阳, 0, 式);
   }
-  return 出;
+  return std::move(出).完成();
 }
 
 }  // namespace 棠舟

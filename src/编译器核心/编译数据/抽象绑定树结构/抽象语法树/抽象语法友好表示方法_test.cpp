@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testkit.hpp"
+#include "分叉运行.hpp"
 #include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
@@ -188,6 +189,23 @@ TEST(抽象语法友好表示, 深树在小栈上打印) {
     EXPECT_EQ(宽文.rfind("元组[", 0), 0u);
     EXPECT_EQ(宽文.size(), std::string("元组[").size() + 百万 * (9 + 表达式表示(调用(自("f"), 自("x"))).size() + 10) - 10 + 2);
   });
+}
+
+// A level's spaces alone can pass the run-time length limit; the printer
+// ends the program as any join does, before it builds the text.
+TEST(抽象语法友好表示, 拼接长度上限) {
+  const char* 超限 = "字符串拼接结果超过运行时长度上限\n";
+  const 整数 过限层 = 2147483648;  // 1 + 2 × 2147483648 bytes
+  EXPECT_TRUE(测试::原生失败于([&] { 换行(过限层); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([] { 换行(INT64_MAX); }, 超限));
+  // At the level itself, at the level of a body, a block child or a branch.
+  EXPECT_TRUE(测试::原生失败于([&] { 抽象语法友好表示(阳, 过限层, 自("x")); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([&] { 抽象语法友好表示(阴, 过限层 - 2, 节(拉姆达抽象(显式), {绑("a", 自("x"))})); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([&] { 抽象语法友好表示(阴, 过限层 - 4, 调用链(5)); }, 超限));
+  EXPECT_TRUE(测试::原生失败于(
+      [&] { 抽象语法友好表示(阴, 过限层, 节(爻分支节点, {自("c"), 自("y"), 自("z")})); }, 超限));
+  // Below the limit the flag-less text at a huge level is the one-line form.
+  EXPECT_BYTES(抽象语法友好表示(阴, 过限层, 自("x")), "「 x 」");
 }
 
 }  // namespace

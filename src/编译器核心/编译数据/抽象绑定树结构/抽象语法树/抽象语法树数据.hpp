@@ -19,8 +19,9 @@
 //     绑定变量: 序数() → 整数
 //     自由变量: 变量名() → const 字符串&
 //   节点名称::种类() gives the kind as a 节点种类 for a switch; the fields are
-//   read with the accessors listed at 节点名称 (which field sits where is in
-//   the table there). Reading an accessor of another constructor is a bug.
+//   read with the accessors of its field form (字段形(kind), see 节点字段形;
+//   each kind's form is in 节点名称表.def). Reading an accessor of another
+//   constructor is a bug.
 //
 //   Sharing. 表达式 is a reference-counted handle to an immutable node; copies
 //   are cheap and share. A node dies with its last handle; the children of
@@ -31,6 +32,7 @@
 //   containers), not the library's 表达式相等 or 参式相等.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -110,115 +112,92 @@ struct 声明 {
 // ---------------------------------------------------------------------------
 // 节点名称: the kind of an operator node with its non-tree data.
 
+// The kinds, numbered as constructors; their labels, fields and JSON forms
+// stand beside them in 节点名称表.def.
 enum class 节点种类 : std::uint8_t {
-  拉姆达抽象 = 1,
-  拉姆达抽象带类型,
-  内建节点,
-  展开后内建节点,
-  空缺,
-  箭头类型节点,
-  隐式派类型节点,
-  函数调用,
-  参数节点,
-  函数调用等待函数值,  // 10
-  函数调用等待参数值,
-  字符串节点,
-  整数节点,
-  小数节点,
-  模式匹配分支,
-  常量模式匹配分支,
-  变量模式匹配分支,
-  唯一构造器模式匹配分支,
-  模式匹配,
-  模式匹配新变量,  // 20
-  结构投影,
-  结构投影带序数,
-  结构投影等待结构值,
-  爻分支节点,
-  通用序列节点,
-  逗号序列节点,
-  外部调用头节点,
-  外部调用节点,
-  解析后外部调用节点无类型,
-  解析后外部调用节点带类型,  // 30
-  类型定义节点,
-  自由变量标注节点,
-  内联虑,
-  内联虑带类型,
-  顺序执行节点,
-  类型判断节点,
-  元组构造节点,
-  元组类型节点,
-  栈元组构造节点,
-  擦除后类型节点,  // 40
-  元组解构节点,
-  运行时元组构造转换节点,
-  指针偏移节点,
-  元组更新节点,
-  元组解构节点等待元组值,
-  文件引用节点,
-  文件定义引用节点,
-  源码范围标注节点,
-  源码绑定范围标注节点,
-  带注释节点,  // 50
-  顶层注释节点,
-  文件定义内存引用节点,
-  非自由变量节点,
-  唯一构造器节点,
-  展开后唯一构造器节点,
-  唯一构造器序数元组节点,
-  唯一构造器序数元组投影序数节点,
-  唯一构造器序数元组投影元组节点,
-  递归节点,
-  表达式树组节点,  // 60
-  待定节点,
-  近似类型原子节点,
-  近似类型占位节点,
-  构造声明近似类型节点,
-  类型声明近似类型节点,
-  定义声明近似类型节点,
-  文件操作近似类型节点,
-  文件命名近似类型节点,
-  文件导入近似类型节点,
-  文件打开近似类型节点,  // 70
-  文件导出近似类型节点,
-  续延调用节点,
-  续延调用返回节点,
-  拉姆达抽象两参数,
-  拉姆达抽象续延,
-  拉姆达抽象续延无绑定,
-  函数调用续延,
-  函数尾调用,
-  函数调用续延无绑定,
-  文件定义存储节点,  // 80
-  全局指针读取节点,
-  全局指针更新节点,
-  局部指针读取节点,
-  局部指针更新节点,
-  空值节点,
-  函数引用调用节点,
-  函数引用节点,
-  函数全局声明节点,
-  具体字符节点,
-  词法注释节点,  // 90
+#define 节点(号, 名, 形, 标, 象) 名 = 号,
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/节点名称表.def"
+#undef 节点
 };
 inline constexpr int 节点种类数 = 90;
 
-// Where each kind keeps its fields (declared order left to right):
-//
-//   参式()                 1, 2, 9, 10, 11
-//   常量()                 3, 4
-//   数一()                 7 参数个数; 13 数; 18, 41–45 序数; 55 数; 54 数;
-//                          56 序数; 22, 23 数 (after 串); 47, 52, 80 序数 (last)
-//   数二()                 56 元组长
-//   小数值()               14 数
-//   串一()                 12, 20, 21, 29, 30, 32, 46, 53, 69–71, 75–77, 79, 81–84,
-//                          87–89 (the one text); 14 整部; 22, 23 串; 47, 52, 80
-//                          文件名; 54 文件路径; 68 别名; 90 the comment's text
-//   串二()                 14 小部; 47, 52, 80 定义名; 54 串; 68 串
-//   列一(), 列二()         50, 51 comments before, after; 60 the names (列一)
-//   范围()                 48, 49
-//   透明性() 66, 作() 67, 方向() 90
+// The field forms: a kind's fields in declared order, and the accessor of
+// 节点名称 that reads each (the kind functions below take them in that order).
+enum class 节点字段形 : std::uint8_t {
+  无,      // no fields
+  参式,    // 参式()
+  常量,    // 常量()
+  数,      // 数一()
+  数数,    // 数一(), 数二()
+  小数,    // 小数值(), (串一(), 串二())
+  串,      // 串一()
+  串数,    // 串一(), 数一()
+  串串,    // 串一(), 串二()
+  串串数,  // 串一(), 串二(), 数一()
+  数串串,  // 数一(), 串一(), 串二()
+  串列,    // 列一()
+  列列,    // 列一(), 列二()
+  范围,    // 范围()
+  透明性,  // 透明性()
+  作,      // 作()
+  串方向,  // 串一(), 方向()
+};
+
+// One field's accessor.
+enum class 节点字段 : std::uint8_t { 参式, 常量, 透明性, 作, 方向, 范围, 数一, 数二, 小数值, 串一, 串二, 列一, 列二 };
+
+// A form's fields in declared order (小数's pair counts as its two texts).
+struct 字段形说明 {
+  int 个数;
+  std::array<节点字段, 3> 字段;
+};
+constexpr 字段形说明 字段形字段(节点字段形 形) {
+  using enum 节点字段;
+  switch (形) {
+    case 节点字段形::无: return {0, {}};
+    case 节点字段形::参式: return {1, {参式}};
+    case 节点字段形::常量: return {1, {常量}};
+    case 节点字段形::数: return {1, {数一}};
+    case 节点字段形::数数: return {2, {数一, 数二}};
+    case 节点字段形::小数: return {3, {小数值, 串一, 串二}};
+    case 节点字段形::串: return {1, {串一}};
+    case 节点字段形::串数: return {2, {串一, 数一}};
+    case 节点字段形::串串: return {2, {串一, 串二}};
+    case 节点字段形::串串数: return {3, {串一, 串二, 数一}};
+    case 节点字段形::数串串: return {3, {数一, 串一, 串二}};
+    case 节点字段形::串列: return {1, {列一}};
+    case 节点字段形::列列: return {2, {列一, 列二}};
+    case 节点字段形::范围: return {1, {范围}};
+    case 节点字段形::透明性: return {1, {透明性}};
+    case 节点字段形::作: return {1, {作}};
+    case 节点字段形::串方向: return {2, {串一, 方向}};
+  }
+  return {0, {}};
+}
+
+namespace 节点表细节 {
+inline constexpr std::array<int, 节点种类数> 号表 = {
+#define 节点(号, 名, 形, 标, 象) 号,
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/节点名称表.def"
+#undef 节点
+};
+constexpr bool 按序编号() {
+  for (int i = 0; i < 节点种类数; ++i) {
+    if (号表[static_cast<std::size_t>(i)] != i + 1) return false;
+  }
+  return true;
+}
+static_assert(按序编号(), "节点名称表.def lists the kinds 1 to 90 in order");
+
+inline constexpr std::array<节点字段形, 节点种类数> 形表 = {
+#define 节点(号, 名, 形, 标, 象) 节点字段形::形,
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/节点名称表.def"
+#undef 节点
+};
+}  // namespace 节点表细节
+
+constexpr 节点字段形 字段形(节点种类 k) { return 节点表细节::形表[static_cast<std::size_t>(k) - 1]; }
+
 class 节点名称 {
  public:
   constexpr 节点种类 种类() const { return 种类_; }

@@ -1,6 +1,8 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 
+#include <array>
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/内建常量表示方法.hpp"
@@ -9,17 +11,20 @@
 #include "标准库/数据结构/小数操作.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
+#include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/字符串.hpp"
 
 namespace 棠舟 {
 
 namespace {
 
+using 表示细节::限长文字;
+
 // Decimal as "%lld" writes it.
-void 写数(字符串& 出, 整数 n) {
+void 写数(限长文字& 出, 整数 n) {
   char 缓冲[24];
   const auto 结果 = std::to_chars(缓冲, 缓冲 + sizeof 缓冲, n);
-  出.append(缓冲, 结果.ptr);
+  出 += std::string_view(缓冲, static_cast<std::size_t>(结果.ptr - 缓冲));
 }
 
 整数 个数(const 列<字符串>& l) { return 长度(l); }
@@ -38,7 +43,7 @@ void 节点名钩子(const 字符串& 标识, const 节点名称& 节点) {
   });
 }
 
-void 写转义(字符串& 出, const 字符串& 文字) {
+void 写转义(限长文字& 出, const 字符串& 文字) {
   // A newline byte always begins a character; it is the whole character
   // unless continuation bytes follow it.
   const std::size_t 长 = 文字.size();
@@ -46,14 +51,14 @@ void 写转义(字符串& 出, const 字符串& 文字) {
   for (std::size_t i = 0; i < 长; ++i) {
     if (文字[i] != '\n') continue;
     if (i + 1 < 长 && 是续字节(static_cast<unsigned char>(文字[i + 1]))) continue;
-    出.append(文字, 段首, i - 段首);
+    出 += std::string_view(文字).substr(段首, i - 段首);
     出 += "「：换行：」";
     段首 = i + 1;
   }
-  出.append(文字, 段首, 长 - 段首);
+  出 += std::string_view(文字).substr(段首);
 }
 
-void 写参式(字符串& 出, 参数形式 参式) {
+void 写参式(限长文字& 出, 参数形式 参式) {
   switch (参式.种类()) {
     case 参数形式种类::隐式: 出 += "（隐式）"; return;
     case 参数形式种类::显式: return;
@@ -72,35 +77,76 @@ void 写参式(字符串& 出, 参数形式 参式) {
   模式匹配失败(参式, "参式表示");
 }
 
-// 文件定义引用『f#d(n)』 and its two relatives: 前 f "#" d "(" n ")" 后.
-void 写定义位置(字符串& 出, const char* 前, const 节点名称& n, const char* 后) {
-  出 += 前;
-  出 += n.串一();
-  出 += "#";
-  出 += n.串二();
-  出 += "(";
-  写数(出, n.数一());
-  出 += ")";
-  出 += 后;
-}
-
-void 写括文字(字符串& 出, const char* 前, const 字符串& 文字, const char* 后) {
+void 写括文字(限长文字& 出, const char* 前, const 字符串& 文字, const char* 后) {
   出 += 前;
   出 += 文字;
   出 += 后;
 }
 
-void 写括数(字符串& 出, const char* 前, 整数 数, const char* 后) {
+void 写括数(限长文字& 出, const char* 前, 整数 数, const char* 后) {
   出 += 前;
   写数(出, 数);
   出 += 后;
 }
 
-// The label of a node kind, without the debug hook.
-void 写节点名称(字符串& 出, const 节点名称& n) {
+// The label column of 节点名称表.def: the texts around the shown fields.
+struct 标签说明 {
+  int 段数;  // 0 for 特标
+  std::array<std::string_view, 4> 段;
+};
+constexpr 标签说明 特标{0, {}};
+template <class... 段们>
+constexpr 标签说明 标签(段们... 段) {
+  return {static_cast<int>(sizeof...(段)), {std::string_view(段)...}};
+}
+
+constexpr std::array<标签说明, 节点种类数> 标签表 = {{
+#define 节点(号, 名, 形, 标, 象) 标,
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/节点名称表.def"
+#undef 节点
+}};
+
+// A shown field must have a text of its own: no list, range or direction.
+constexpr bool 标签可写() {
+  for (std::size_t i = 0; i < 标签表.size(); ++i) {
+    const 字段形说明 形 = 字段形字段(字段形(static_cast<节点种类>(i + 1)));
+    const int 示 = 标签表[i].段数 - 1;
+    if (示 > 形.个数) return false;
+    for (int j = 0; j < 示; ++j) {
+      switch (形.字段[static_cast<std::size_t>(j)]) {
+        case 节点字段::列一:
+        case 节点字段::列二:
+        case 节点字段::范围:
+        case 节点字段::方向: return false;
+        default: break;
+      }
+    }
+  }
+  return true;
+}
+static_assert(标签可写(), "a label shows only fields that have a text");
+
+void 写字段(限长文字& 出, const 节点名称& n, 节点字段 位) {
+  switch (位) {
+    case 节点字段::参式: 写参式(出, n.参式()); return;
+    case 节点字段::常量: 出 += 内建常量表示(n.常量()); return;
+    case 节点字段::透明性: 出 += 定义透明性表示(n.透明性()); return;
+    case 节点字段::作: 出 += 结构名称操作表示(n.作()); return;
+    case 节点字段::数一: 写数(出, n.数一()); return;
+    case 节点字段::数二: 写数(出, n.数二()); return;
+    case 节点字段::小数值: 出 += 小数表示(n.小数值()); return;
+    case 节点字段::串一: 出 += n.串一(); return;
+    case 节点字段::串二: 出 += n.串二(); return;
+    case 节点字段::方向:
+    case 节点字段::范围:
+    case 节点字段::列一:
+    case 节点字段::列二: break;  // never shown (标签可写)
+  }
+}
+
+// The labels with logic of their own (特标 in the list).
+void 写特别标签(限长文字& 出, const 节点名称& n) {
   switch (n.种类()) {
-    case 节点种类::拉姆达抽象: 出 += "λ"; 写参式(出, n.参式()); return;
-    case 节点种类::拉姆达抽象带类型: 出 += "λ（带类型）"; 写参式(出, n.参式()); return;
     case 节点种类::内建节点:
       if (n.常量() == 内建类型元类型) {
         出 += "(Type)";
@@ -109,66 +155,7 @@ void 写节点名称(字符串& 出, const 节点名称& n) {
         出 += 内建常量表示(n.常量());
       }
       return;
-    case 节点种类::展开后内建节点: 出 += "（展开后）内建："; 出 += 内建常量表示(n.常量()); return;
-    case 节点种类::空缺: 出 += "「」"; return;
-    case 节点种类::箭头类型节点: 出 += "→"; return;
-    case 节点种类::隐式派类型节点: 写括数(出, "Πᵢ", n.数一(), ""); return;
-    case 节点种类::函数调用: 出 += "ap"; return;
-    case 节点种类::参数节点: 出 += "arg"; 写参式(出, n.参式()); return;
-    case 节点种类::函数调用等待函数值: 出 += "ap(-,M)"; return;
-    case 节点种类::函数调用等待参数值: 出 += "ap(V,-)"; return;
     case 节点种类::字符串节点: 出 += "『"; 写转义(出, n.串一()); 出 += "』"; return;
-    case 节点种类::整数节点: 写括数(出, "(int:", n.数一(), ")"); return;
-    case 节点种类::小数节点:
-      出 += "(";
-      出 += 小数表示(n.小数值());
-      出 += "，";
-      出 += n.串一();
-      出 += ".";
-      出 += n.串二();
-      出 += ")";
-      return;
-    case 节点种类::模式匹配分支: 出 += "|→"; return;
-    case 节点种类::常量模式匹配分支: 出 += "|→(const)"; return;
-    case 节点种类::变量模式匹配分支: 出 += "|→(var)"; return;
-    case 节点种类::唯一构造器模式匹配分支: 写括数(出, "|→(⌂", n.数一(), ")"); return;
-    case 节点种类::模式匹配: 出 += "case"; return;
-    case 节点种类::模式匹配新变量: 写括文字(出, "$", n.串一(), ""); return;
-    case 节点种类::结构投影: 写括文字(出, "↘", n.串一(), "↙"); return;
-    case 节点种类::结构投影带序数:
-      写括文字(出, "↘", n.串一(), "(");
-      写括数(出, "", n.数一(), ")↙");
-      return;
-    case 节点种类::结构投影等待结构值:
-      写括文字(出, "↘", n.串一(), "(");
-      写括数(出, "", n.数一(), ")↙(-)");
-      return;
-    case 节点种类::爻分支节点: 出 += "如果"; return;
-    case 节点种类::通用序列节点: 出 += "通用序列"; return;
-    case 节点种类::逗号序列节点: 出 += "逗号序列"; return;
-    case 节点种类::外部调用头节点: 出 += "外部调用头"; return;
-    case 节点种类::外部调用节点: 出 += "外部调用"; return;
-    case 节点种类::解析后外部调用节点无类型: 写括文字(出, "（外部调用）", n.串一(), ""); return;
-    case 节点种类::解析后外部调用节点带类型: 写括文字(出, "（外部调用带类型）", n.串一(), ""); return;
-    case 节点种类::类型定义节点: 出 += "类型定义"; return;
-    case 节点种类::自由变量标注节点: 写括文字(出, "↪", n.串一(), ""); return;
-    case 节点种类::内联虑: 出 += "虑"; return;
-    case 节点种类::内联虑带类型: 出 += "虑(带类型)"; return;
-    case 节点种类::顺序执行节点: 出 += "顺序执行"; return;
-    case 节点种类::类型判断节点: 出 += "类型判断"; return;
-    case 节点种类::元组构造节点: 出 += "元组"; return;
-    case 节点种类::元组类型节点: 出 += "元组类型"; return;
-    case 节点种类::栈元组构造节点: 出 += "⟨,...,⟩ₛ"; return;
-    case 节点种类::擦除后类型节点: 出 += "擦除后类型节点"; return;
-    case 节点种类::元组解构节点: 写括数(出, "↓(", n.数一(), ")"); return;
-    case 节点种类::运行时元组构造转换节点: 写括数(出, "⟨,...,⟩ₕ(", n.数一(), ")"); return;
-    case 节点种类::指针偏移节点: 写括数(出, "*→(", n.数一(), ")"); return;
-    case 节点种类::元组更新节点: 写括数(出, "↑(", n.数一(), ")"); return;
-    case 节点种类::元组解构节点等待元组值: 写括数(出, "↓(", n.数一(), ")(-)"); return;
-    case 节点种类::文件引用节点: 写括文字(出, "文件引用『", n.串一(), "』"); return;
-    case 节点种类::文件定义引用节点: 写定义位置(出, "文件定义引用『", n, "』"); return;
-    case 节点种类::源码范围标注节点: 出 += "源码范围标注"; return;
-    case 节点种类::源码绑定范围标注节点: 出 += "源码绑定范围标注"; return;
     case 节点种类::带注释节点:
       写括数(出, "带注释(前", 个数(n.列一()), ",后");
       写括数(出, "", 个数(n.列二()), ")");
@@ -177,62 +164,36 @@ void 写节点名称(字符串& 出, const 节点名称& n) {
       写括数(出, "顶层注释(前", 个数(n.列一()), ",后");
       写括数(出, "", 个数(n.列二()), ")");
       return;
-    case 节点种类::文件定义内存引用节点: 写定义位置(出, "文件定义内存引用『", n, "』"); return;
-    case 节点种类::非自由变量节点: 写括文字(出, "非自由变量『", n.串一(), "』"); return;
     case 节点种类::唯一构造器节点:
       写括文字(出, "⌂(", 构造器文件名表示(n.串一()), "#");
       写括数(出, "", n.数一(), ",");
       写括文字(出, "", n.串二(), ")");
       return;
-    case 节点种类::展开后唯一构造器节点: 写括数(出, "⌂(", n.数一(), ")（展开）"); return;
-    case 节点种类::唯一构造器序数元组节点:
-      写括数(出, "⌂ᶜ(", n.数一(), ",");
-      写括数(出, "", n.数二(), ")");
-      return;
-    case 节点种类::唯一构造器序数元组投影序数节点: 出 += "⌂ᶜ.←"; return;
-    case 节点种类::唯一构造器序数元组投影元组节点: 出 += "⌂ᶜ.→"; return;
-    case 节点种类::递归节点: 出 += "递归"; return;
     case 节点种类::表达式树组节点: 写括文字(出, "表达式树组节点(", 间合(",", n.列一()), ")"); return;
-    case 节点种类::待定节点: 出 += "(?\?)"; return;  // "(??)"
-    case 节点种类::近似类型原子节点: 出 += "(*)"; return;
-    case 节点种类::近似类型占位节点: 出 += "(X占位X)"; return;
-    case 节点种类::构造声明近似类型节点: 出 += "近似构造声明"; return;
-    case 节点种类::类型声明近似类型节点: 出 += "近似类型声明"; return;
-    case 节点种类::定义声明近似类型节点: 出 += 定义透明性表示(n.透明性()); 出 += "近似定义声明"; return;
-    case 节点种类::文件操作近似类型节点: 写括文字(出, "近似文件操作(", 结构名称操作表示(n.作()), ")"); return;
-    case 节点种类::文件命名近似类型节点:
-      写括文字(出, "近似文件命名(", n.串一(), "=");
-      写括文字(出, "", n.串二(), ")");
-      return;
-    case 节点种类::文件导入近似类型节点: 写括文字(出, "近似文件导入(", n.串一(), ")"); return;
-    case 节点种类::文件打开近似类型节点: 写括文字(出, "近似文件打开(", n.串一(), ")"); return;
-    case 节点种类::文件导出近似类型节点: 写括文字(出, "近似文件导出(", n.串一(), ")"); return;
-    case 节点种类::续延调用节点: 出 += "续延调用"; return;
-    case 节点种类::续延调用返回节点: 出 += "续延调用返回"; return;
-    case 节点种类::拉姆达抽象两参数: 出 += "λ2"; return;
-    case 节点种类::拉姆达抽象续延: 写括文字(出, "λcont(", n.串一(), ")"); return;
-    case 节点种类::拉姆达抽象续延无绑定: 写括文字(出, "λcont₀(", n.串一(), ")"); return;
-    case 节点种类::函数调用续延: 写括文字(出, "jmp(", n.串一(), ")"); return;
-    case 节点种类::函数尾调用: 出 += "tailcall"; return;
-    case 节点种类::函数调用续延无绑定: 写括文字(出, "jmp₀(", n.串一(), ")"); return;
-    case 节点种类::文件定义存储节点: 写定义位置(出, "存文件定义(", n, ")"); return;
-    case 节点种类::全局指针读取节点: 写括文字(出, "读取全局指针(", n.串一(), ")"); return;
-    case 节点种类::全局指针更新节点: 写括文字(出, "更新全局指针(", n.串一(), ")"); return;
-    case 节点种类::局部指针读取节点: 写括文字(出, "读取局部指针(", n.串一(), ")"); return;
-    case 节点种类::局部指针更新节点: 写括文字(出, "更新局部指针(", n.串一(), ")"); return;
-    case 节点种类::空值节点: 出 += "(空)"; return;
-    case 节点种类::函数引用调用节点: 出 += "ap₀"; return;
-    case 节点种类::函数引用节点: 写括文字(出, "函数引用( ", n.串一(), " )"); return;
-    case 节点种类::函数全局声明节点: 写括文字(出, "函数全局声明( ", n.串一(), " )"); return;
     case 节点种类::具体字符节点: 出 += "『"; 写转义(出, n.串一()); 出 += "』ᶜ"; return;
-    case 节点种类::词法注释节点: 写括文字(出, "词法注释('", n.串一(), "')"); return;
+    default: break;
   }
   模式匹配失败(n, "节点名称表示");
 }
 
+// The label of a node kind, without the debug hook.
+void 写节点名称(限长文字& 出, const 节点名称& n) {
+  const 标签说明& 标 = 标签表[static_cast<std::size_t>(n.构造器号() - 1)];
+  if (标.段数 == 0) {
+    写特别标签(出, n);
+    return;
+  }
+  const 字段形说明 形 = 字段形字段(字段形(n.种类()));
+  出 += 标.段[0];
+  for (int j = 1; j < 标.段数; ++j) {
+    写字段(出, n, 形.字段[static_cast<std::size_t>(j - 1)]);
+    出 += 标.段[static_cast<std::size_t>(j)];
+  }
+}
+
 // The tree in pre-order with an explicit stack: one frame per operator node
 // whose children are still being written; binders continue in place.
-void 写表达式(字符串& 出, const 表达式& 根, const 字符串& 标识) {
+void 写表达式(限长文字& 出, const 表达式& 根, const 字符串& 标识) {
   struct 框 {
     列<表达式>::迭代器 下个, 末;
   };
@@ -292,16 +253,17 @@ const char 打印树标识[] = "log_print_tree";
 
 }  // namespace
 
+// Its definition joins the characters again, hence that join's message.
 字符串 棠舟_字符串表示转义(const 字符串& 文字) {
-  字符串 出;
+  限长文字 出(0, 通字符拼接超限);
   写转义(出, 文字);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 参式表示(参数形式 参式) {
-  字符串 出;
+  限长文字 出;
   写参式(出, 参式);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 定义透明性表示(定义透明性 透明性) {
@@ -318,23 +280,35 @@ const char 打印树标识[] = "log_print_tree";
   return 获取子字符串(位置.内容() + 1, 串长度(路径), 路径);
 }
 
+void 表示细节::限长文字::超限() const { 原生失败(超限消息_); }
+
+字符串 表示细节::限长文字::完成() && {
+  if (剩余_ == 0) 原生失败("字节串长度超过运行时上限");
+  return std::move(文字_);
+}
+
+void 表示细节::写表达式表示(限长文字& 出, const 表达式& 树) {
+  const 字符串 标识 = 打印树标识;
+  写表达式(出, 树, 标识);
+}
+
 字符串 节点名称表示(const 节点名称& 节点) {
   节点名钩子(打印树标识, 节点);
-  字符串 出;
+  限长文字 出;
   写节点名称(出, 节点);
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 表达式表示(const 表达式& 树) {
-  const 字符串 标识 = 打印树标识;
-  字符串 出;
-  写表达式(出, 树, 标识);
-  return 出;
+  限长文字 出;
+  表示细节::写表达式表示(出, 树);
+  return std::move(出).完成();
 }
 
 字符串 表达式列表示(const 列<表达式>& 各树) {
   const 字符串 标识 = 打印树标识;
-  字符串 出 = "[";
+  限长文字 出;
+  出 += "[";
   bool 首个 = true;
   for (const 表达式& 树 : 各树) {
     if (!首个) 出 += "；";
@@ -342,12 +316,13 @@ const char 打印树标识[] = "log_print_tree";
     写表达式(出, 树, 标识);
   }
   出 += "]";
-  return 出;
+  return std::move(出).完成();
 }
 
 字符串 树组表示(const 文件定义列& 树组) {
   const 字符串 标识 = 打印树标识;
-  字符串 出 = "[";
+  限长文字 出;
+  出 += "[";
   bool 首个 = true;
   for (const auto& [名, 公开, 树] : 树组) {
     (void)公开;
@@ -358,7 +333,7 @@ const char 打印树标识[] = "log_print_tree";
     写表达式(出, 树, 标识);
   }
   出 += "]";
-  return 出;
+  return std::move(出).完成();
 }
 
 }  // namespace 棠舟

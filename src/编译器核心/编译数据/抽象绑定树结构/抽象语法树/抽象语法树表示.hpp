@@ -9,12 +9,64 @@
 // (编译调试打印行): when enabled it dumps the value under "print_log" and writes
 // "表达式表示" or "节点名表示"; by default it writes nothing. The printer walks
 // the tree with an explicit stack, so any depth prints.
+//
+// The texts are joins, and like every join they end the program when they
+// would pass the run-time length limit: "字符串拼接结果超过运行时长度上限"
+// (and "字节串长度超过运行时上限" for a text of exactly 4294967295 bytes).
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
 #include "运行时支持库/原生/值.hpp"
 
 namespace 棠舟 {
+
+namespace 表示细节 {
+
+inline constexpr char 拼接超限[] = "字符串拼接结果超过运行时长度上限";
+
+// The text a printer builds. The running length is checked as each piece is
+// added, so a text that passes the limit ends the program before it is
+// built (the rule of 拼接长度计). 前长 counts bytes as already written, which lets the limit be
+// reached without 4 GiB of text.
+class 限长文字 {
+ public:
+  explicit 限长文字(std::uint64_t 前长 = 0, const char* 超限消息 = 拼接超限) : 超限消息_(超限消息) { 计(前长); }
+  限长文字& operator+=(std::string_view 段) {
+    计(段.size());
+    文字_.append(段);
+    return *this;
+  }
+  限长文字& operator+=(char c) { return *this += std::string_view(&c, 1); }
+  // 个数 copies of c, checked before any is written.
+  限长文字& 添(std::uint64_t 个数, char c) {
+    计(个数);
+    文字_.append(static_cast<std::size_t>(个数), c);
+    return *this;
+  }
+  // The whole text; exactly 4294967295 bytes (with 前长) fails here, as the
+  // joins' length counter does (拼接长度计).
+  字符串 完成() &&;
+
+ private:
+  // Inline, since the printers add a piece for every few bytes.
+  void 计(std::uint64_t 长) {
+    if (长 > 剩余_) 超限();
+    剩余_ -= 长;
+  }
+  [[noreturn]] void 超限() const;
+
+  const char* 超限消息_;
+  std::uint64_t 剩余_ = 4294967295u;  // bytes that may still be added
+  字符串 文字_;
+};
+
+// Appends the one-line text of 树 to 出 (表达式表示 is this on a fresh text).
+void 写表达式表示(限长文字& 出, const 表达式& 树);
+
+}  // namespace 表示细节
 
 // Each character that is exactly a newline becomes "「：换行：」"; nothing else
 // changes. Not the literal escaping of source text.

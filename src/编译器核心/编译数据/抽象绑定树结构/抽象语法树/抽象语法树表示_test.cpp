@@ -1,5 +1,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 
+#include <cstdint>
+#include <cstdio>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "编译器核心/编译数据/编译配置/编译期输出.hpp"
 #include "testkit.hpp"
+#include "分叉运行.hpp"
 #include "暂设.hpp"
 
 namespace 棠舟 {
@@ -264,6 +267,37 @@ TEST(抽象语法树表示, 深树与宽树在小栈上打印) {
     const 字符串 宽 = 表达式表示(式节点(元组构造节点, 子.完成()));
     EXPECT_TRUE(宽 == "元组[" + 重复("「 x 」；", 百万 - 1) + "「 x 」]");
   });
+}
+
+// The length limit, through the printer's length check: the text is written
+// after 前长 bytes counted as already there. Each tree takes other paths of
+// the printer (table labels with fields, labels of their own, the escape,
+// binders, indices); a piece that bypassed the check would let the text pass.
+TEST(抽象语法树表示, 拼接长度上限) {
+  const 表达式 各树[] = {
+      式节点(函数调用, {自("f"), 式节点(参数节点(多参数形(3)), {绑定变量(12)})}),
+      式节点(文件定义引用节点("/a/b。棠", "名", 3), 罄),
+      式节点(小数节点(3.14, {"3", "14"}), 罄),
+      式节点(字符串节点("甲\n乙\n"), 罄),
+      式节点(唯一构造器节点(1, "/a/多态列。棠", "列"), 罄),
+      绑定(名("甲"), 绑定(可无, 式节点(内建节点(内建类型元类型), {绑定变量(2)}))),
+  };
+  auto 接在 = [](const 表达式& 树, std::uint64_t 前长) {
+    return [=] {
+      表示细节::限长文字 出(前长);
+      表示细节::写表达式表示(出, 树);
+      const 字符串 文 = std::move(出).完成();
+      std::fputs(文 == 表达式表示(树) ? "passed" : "wrong text", stdout);
+    };
+  };
+  for (const 表达式& 树 : 各树) {
+    const std::uint64_t 长 = 表达式表示(树).size();
+    SCOPED_TRACE(表达式表示(树));
+    EXPECT_EQ(测试::分叉运行(接在(树, 4294967294u - 长)).标准输出, "passed");
+    EXPECT_TRUE(测试::原生失败于(接在(树, 4294967295u - 长), "字节串长度超过运行时上限\n"));
+    EXPECT_TRUE(测试::原生失败于(接在(树, 4294967296u - 长), "字符串拼接结果超过运行时长度上限\n"));
+    EXPECT_TRUE(测试::原生失败于(接在(树, 4294967295u), "字符串拼接结果超过运行时长度上限\n"));
+  }
 }
 
 }  // namespace

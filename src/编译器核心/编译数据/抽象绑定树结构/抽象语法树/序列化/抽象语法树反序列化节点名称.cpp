@@ -31,7 +31,10 @@ bool 类型相符(const 癸象& v, 字段 位) {
     case 字段::小数值: return v.构造器号() == 癸象::小数号;
     case 字段::串一:
     case 字段::串二: return v.构造器号() == 癸象::字符串号;
-    case 字段::串列: return v.构造器号() == 癸象::数组号;
+    case 字段::列一: return v.构造器号() == 癸象::数组号;
+    case 字段::方向:
+    case 字段::范围:
+    case 字段::列二: break;  // only kinds without a JSON form have them
   }
   return false;
 }
@@ -59,7 +62,7 @@ void 读字段(const 癸象& v, 字段 位, 字段值& 出) {
     case 字段::小数值: 出.小数值 = v.小数值(); return;
     case 字段::串一: 出.串一 = v.串(); return;
     case 字段::串二: 出.串二 = v.串(); return;
-    case 字段::串列: {
+    case 字段::列一: {
       列构造器<字符串> 名;
       for (const 癸象& e : v.数组()) {
         if (e.构造器号() != 癸象::字符串号) 发生事故("对象格式不正确232");
@@ -68,62 +71,41 @@ void 读字段(const 癸象& v, 字段 位, 字段值& 出) {
       出.串列 = 名.完成();
       return;
     }
+    case 字段::方向:
+    case 字段::范围:
+    case 字段::列二: return;
   }
 }
 
+// The kind function applied to the fields read, by the kind's field form.
+// Only the object kinds of the JSON table get here; the forms of the others
+// (范围, 列列, 串方向) have no JSON fields and are never read.
+#define 读回_无(名) 名
+#define 读回_参式(名) 名(f.参式)
+#define 读回_常量(名) 名(f.常量)
+#define 读回_数(名) 名(f.数一)
+#define 读回_数数(名) 名(f.数一, f.数二)
+#define 读回_小数(名) 名(f.小数值, {std::move(f.串一), std::move(f.串二)})
+#define 读回_串(名) 名(std::move(f.串一))
+#define 读回_串数(名) 名(std::move(f.串一), f.数一)
+#define 读回_串串(名) 名(std::move(f.串一), std::move(f.串二))
+#define 读回_串串数(名) 名(std::move(f.串一), std::move(f.串二), f.数一)
+#define 读回_数串串(名) 名(f.数一, std::move(f.串一), std::move(f.串二))
+#define 读回_串列(名) 名(std::move(f.串列))
+#define 读回_列列(名) 名(罄, 罄)
+#define 读回_范围(名) 名(源码范围{})
+#define 读回_透明性(名) 名(f.透明性)
+#define 读回_作(名) 名(f.作)
+#define 读回_串方向(名) 名(std::move(f.串一), 前置注释)
+
 节点名称 构造(节点种类 k, 字段值& f) {
   switch (k) {
-    case 节点种类::拉姆达抽象: return 拉姆达抽象(f.参式);
-    case 节点种类::拉姆达抽象带类型: return 拉姆达抽象带类型(f.参式);
-    case 节点种类::内建节点: return 内建节点(f.常量);
-    case 节点种类::展开后内建节点: return 展开后内建节点(f.常量);
-    case 节点种类::隐式派类型节点: return 隐式派类型节点(f.数一);
-    case 节点种类::参数节点: return 参数节点(f.参式);
-    case 节点种类::函数调用等待函数值: return 函数调用等待函数值(f.参式);
-    case 节点种类::函数调用等待参数值: return 函数调用等待参数值(f.参式);
-    case 节点种类::字符串节点: return 字符串节点(std::move(f.串一));
-    case 节点种类::整数节点: return 整数节点(f.数一);
-    case 节点种类::小数节点: return 小数节点(f.小数值, {std::move(f.串一), std::move(f.串二)});
-    case 节点种类::唯一构造器模式匹配分支: return 唯一构造器模式匹配分支(f.数一);
-    case 节点种类::模式匹配新变量: return 模式匹配新变量(std::move(f.串一));
-    case 节点种类::结构投影: return 结构投影(std::move(f.串一));
-    case 节点种类::结构投影带序数: return 结构投影带序数(std::move(f.串一), f.数一);
-    case 节点种类::结构投影等待结构值: return 结构投影等待结构值(std::move(f.串一), f.数一);
-    case 节点种类::解析后外部调用节点无类型: return 解析后外部调用节点无类型(std::move(f.串一));
-    case 节点种类::解析后外部调用节点带类型: return 解析后外部调用节点带类型(std::move(f.串一));
-    case 节点种类::自由变量标注节点: return 自由变量标注节点(std::move(f.串一));
-    case 节点种类::元组解构节点: return 元组解构节点(f.数一);
-    case 节点种类::运行时元组构造转换节点: return 运行时元组构造转换节点(f.数一);
-    case 节点种类::指针偏移节点: return 指针偏移节点(f.数一);
-    case 节点种类::元组更新节点: return 元组更新节点(f.数一);
-    case 节点种类::文件引用节点: return 文件引用节点(std::move(f.串一));
-    case 节点种类::文件定义引用节点: return 文件定义引用节点(std::move(f.串一), std::move(f.串二), f.数一);
-    case 节点种类::文件定义内存引用节点: return 文件定义内存引用节点(std::move(f.串一), std::move(f.串二), f.数一);
-    case 节点种类::非自由变量节点: return 非自由变量节点(std::move(f.串一));
-    case 节点种类::唯一构造器节点: return 唯一构造器节点(f.数一, std::move(f.串一), std::move(f.串二));
-    case 节点种类::展开后唯一构造器节点: return 展开后唯一构造器节点(f.数一);
-    case 节点种类::唯一构造器序数元组节点: return 唯一构造器序数元组节点(f.数一, f.数二);
-    case 节点种类::表达式树组节点: return 表达式树组节点(std::move(f.串列));
-    case 节点种类::定义声明近似类型节点: return 定义声明近似类型节点(f.透明性);
-    case 节点种类::文件操作近似类型节点: return 文件操作近似类型节点(f.作);
-    case 节点种类::文件命名近似类型节点: return 文件命名近似类型节点(std::move(f.串一), std::move(f.串二));
-    case 节点种类::文件导入近似类型节点: return 文件导入近似类型节点(std::move(f.串一));
-    case 节点种类::文件打开近似类型节点: return 文件打开近似类型节点(std::move(f.串一));
-    case 节点种类::文件导出近似类型节点: return 文件导出近似类型节点(std::move(f.串一));
-    case 节点种类::拉姆达抽象续延: return 拉姆达抽象续延(std::move(f.串一));
-    case 节点种类::拉姆达抽象续延无绑定: return 拉姆达抽象续延无绑定(std::move(f.串一));
-    case 节点种类::函数调用续延: return 函数调用续延(std::move(f.串一));
-    case 节点种类::函数调用续延无绑定: return 函数调用续延无绑定(std::move(f.串一));
-    case 节点种类::文件定义存储节点: return 文件定义存储节点(std::move(f.串一), std::move(f.串二), f.数一);
-    case 节点种类::全局指针读取节点: return 全局指针读取节点(std::move(f.串一));
-    case 节点种类::全局指针更新节点: return 全局指针更新节点(std::move(f.串一));
-    case 节点种类::局部指针读取节点: return 局部指针读取节点(std::move(f.串一));
-    case 节点种类::局部指针更新节点: return 局部指针更新节点(std::move(f.串一));
-    case 节点种类::函数引用节点: return 函数引用节点(std::move(f.串一));
-    case 节点种类::函数全局声明节点: return 函数全局声明节点(std::move(f.串一));
-    default: break;
+#define 节点(号, 名, 形, 标, 象) \
+  case 节点种类::名:             \
+    return 读回_##形(名);
+#include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/节点名称表.def"
+#undef 节点
   }
-  // Only the object kinds of the table reach here.
   return 节点名称建::无字段(k);
 }
 

@@ -45,8 +45,9 @@ namespace 棠舟 {
 namespace 节点名称癸象细节 {
 
 enum class 形式 : std::uint8_t { 串, 对象, 无 };
-// Where a field lives in 节点名称, and so its JSON type.
-enum class 字段 : std::uint8_t { 参式, 常量, 透明性, 作, 数一, 数二, 小数值, 串一, 串二, 串列 };
+// Where a field lives in 节点名称, and so its JSON type (列一: an array of
+// strings).
+using 字段 = 节点字段;
 
 struct 字段说明 {
   std::string_view 键;
@@ -59,7 +60,7 @@ struct 种类说明 {
   std::array<字段说明, 3> 字段;
 };
 
-// Indexed by constructor number less one.
+// Indexed by constructor number less one; made from 节点名称表.def.
 extern const std::array<种类说明, 节点种类数> 种类表;
 
 // The sixteen built-in constants' names, in constructor order.
