@@ -142,12 +142,12 @@ TEST(包图, 错误带每层包文件前缀) {
   }
   {
     // A faulty package file fails while the index is completed, before any
-    // level of the resolution.
+    // level of the resolution: named by the reader, with no level prefix.
     项目 p;
     const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
     const 字符串 乙 = p.包("乙", "乙", "x");
     p.分析.设(乙, 测试::定义列({}));
-    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), "棠构配置缺少必需字段「类型」");
+    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 乙 + "：\n棠构配置缺少必需字段「类型」");
   }
   {
     // Errors of the selection carry no prefix.
