@@ -66,7 +66,11 @@ struct 图解析 {
     const 包记录 记录 = 查包(索引, 标识);
     const 字符串 路径 = 记录.文件;
     尝试运行([&]() -> 有 { return 解析本层(标识, 链, 记录); },
-             [&](const 字符串& 消息) -> 有 { 发生事故(路径 + "：\n" + 消息); });
+             [&](const 字符串& 消息) -> 有 {
+               // The package reader has named this file already.
+               const 字符串 前缀 = 路径 + "：\n";
+               发生事故(串开头是它吗(前缀, 消息) ? 消息 : 前缀 + 消息);
+             });
   }
 
   有 解析本层(const 包标识& 标识, const 列<包标识>& 链, const 包记录& 记录) {

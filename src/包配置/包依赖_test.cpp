@@ -142,12 +142,12 @@ TEST(包图, 错误带每层包文件前缀) {
   }
   {
     // A faulty package file fails while the index is completed, before any
-    // level of the resolution.
+    // level of the resolution: named by the reader, with no level prefix.
     项目 p;
     const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
     const 字符串 乙 = p.包("乙", "乙", "x");
     p.分析.设(乙, 测试::定义列({}));
-    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), "棠构配置缺少必需字段「类型」");
+    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 乙 + "：\n棠构配置缺少必需字段「类型」");
   }
   {
     // Errors of the selection carry no prefix.
@@ -246,6 +246,44 @@ TEST(包图, 补全包索引与发现具名包) {
   p.分析.设(乙, 测试::包定义("乙", "x"));
   p.包("另/乙", "乙", "x");
   EXPECT_EQ(事故([&] { 发现具名包(p.根, ""); }).rfind("包名冲突：所有者「x」的包「乙」\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace 棠舟
+
+namespace 棠舟 {
+namespace {
+
+// A file that turns faulty from its n-th reading on, so that a fault shows
+// only where the resolution reads it again.
+TEST(包图, 读包文件已带的路径不再加层前缀) {
+  struct 例 {
+    const char* 坏文件;
+    int 自第几次;
+    const char* 前缀们;  // 甲, 乙 in the order the message names them
+  };
+  // 甲 (root) depends on 乙. Readings: 甲 and 乙 while the index is
+  // completed, 甲 at its level, 乙 checked from 甲's level, 乙 at its level.
+  const std::vector<例> 例们{{"甲", 2, "甲"}, {"乙", 2, "甲乙"}, {"乙", 3, "甲乙"}};
+  for (const 例& e : 例们) {
+    项目 p;
+    const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
+    const 字符串 乙 = p.包("乙", "乙", "x");
+    const 字符串 坏 = 字符串(e.坏文件) == "甲" ? 甲 : 乙;
+    const 抽象语法解析编译单元顶层类型 原 = 读引用(抽象语法解析编译单元顶层引用());
+    int 次数 = 0;
+    写引用(抽象语法解析编译单元顶层引用(),
+           抽象语法解析编译单元顶层类型([&](const 字符串& 文件, const 列<表达式>& 词法列) {
+             if (文件 == 坏 && ++次数 >= e.自第几次) return 测试::定义列({});
+             return 原(文件, 词法列);
+           }));
+    字符串 期望;
+    for (const 字符串& 名 : {字符串("甲"), 字符串("乙")}) {
+      if (字符串(e.前缀们).find(名) != std::string::npos) 期望 += (名 == "甲" ? 甲 : 乙) + "：\n";
+    }
+    期望 += "棠构配置缺少必需字段「类型」";
+    EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 期望) << e.坏文件 << e.自第几次;
+  }
 }
 
 }  // namespace

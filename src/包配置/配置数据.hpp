@@ -28,6 +28,16 @@ using 配置字段 = std::pair<字符串, 配置值>;
 class 配置值 {
  public:
   配置值() = default;  // 配置空
+  配置值(const 配置值&) = default;
+  配置值(配置值&&) noexcept = default;
+  配置值& operator=(配置值 另) noexcept {
+    数据_.swap(另.数据_);
+    std::swap(种类_, 另.种类_);
+    return *this;
+  }
+  // Nesting can be as deep as the parser allows, so the last owner of a
+  // payload frees it through a queue instead of recursing into it.
+  ~配置值() { 释放(std::move(数据_)); }
 
   配置值种类 种类() const { return 种类_; }
   整数 构造器号() const { return static_cast<整数>(种类_); }
@@ -50,6 +60,7 @@ class 配置值 {
     列<配置值> 项{};
     列<配置字段> 字段{};
   };
+  static void 释放(std::shared_ptr<const 数据> 内容) noexcept;
   配置值(配置值种类 种类, 数据 内容) : 种类_(种类), 数据_(std::make_shared<const 数据>(std::move(内容))) {}
 
   friend 配置值 配置爻(爻);

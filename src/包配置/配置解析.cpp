@@ -1,5 +1,9 @@
 #include "包配置/配置解析.hpp"
 
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
 #include "构建基础/包定位.hpp"
 #include "标准库/操作系统/文件系统.hpp"
 #include "标准库/数据结构/字符串术.hpp"
@@ -59,43 +63,133 @@ const 引用类<抽象语法解析编译单元顶层类型>& 抽象语法解析�
   return {名称, 解码配置表达式(式.子节点().尾().头())};
 }
 
-配置值 解码配置表达式(const 表达式& 式) {
+namespace {
+
+// One open 「列」 or 「典」 of the iterative decoder: the elements decoded so
+// far and where the reading goes on.
+struct 解码帧 {
+  爻 是列;
+  std::vector<配置值> 元素们{};
+  std::optional<表达式> 余链{};  // 列: the rest of the 缀 chain
+  std::vector<配置字段> 对们{};  // 典: the pairs decoded so far
+  列<表达式> 余项{};           // 典: the items still to read
+  字符串 项名{};               // 典: the name of the item being decoded
+};
+
+// A literal leaf, or 可无 for the forms that open a frame or are refused.
+爻 解码叶(const 表达式& 式, 配置值& 值) {
   if (式.是自由变量()) {
-    if (式.变量名() == "罄") return 配置列(罄);
-    return 配置符号(式.变量名());
+    值 = 式.变量名() == "罄" ? 配置列(罄) : 配置符号(式.变量名());
+    return 阳;
   }
-  if (式.是式节点()) {
-    const 节点名称& 节点 = 式.节点();
-    switch (节点.种类()) {
-      case 节点种类::内建节点:
-        if (!无子节点(式)) break;
-        if (节点.常量() == 内建爻阳) return 配置爻(阳);
-        if (节点.常量() == 内建爻阴) return 配置爻(阴);
-        if (节点.常量() == 内建有元) return 配置空;
-        break;
-      case 节点种类::字符串节点:
-        if (无子节点(式)) return 配置字符串(节点.串一());
-        break;
-      case 节点种类::整数节点:
-        if (无子节点(式)) return 配置整数(节点.数一());
-        break;
-      case 节点种类::小数节点:
-        if (无子节点(式)) return 配置小数(节点.小数值());
-        break;
-      case 节点种类::函数调用:
-        return 配置列(解码配置列表达式(解码配置表达式, 式));
-      case 节点种类::通用序列节点: {
-        const 列<表达式>& 子 = 式.子节点();
-        if (!子.是罄() && 子.头().是自由变量() && 子.头().变量名() == "典") {
-          return 配置典(解码内层典项们(解码配置表达式, 子.尾()));
-        }
-        break;
+  if (!式.是式节点() || !无子节点(式)) return 阴;
+  const 节点名称& 节点 = 式.节点();
+  switch (节点.种类()) {
+    case 节点种类::内建节点:
+      if (节点.常量() == 内建爻阳) 值 = 配置爻(阳);
+      else if (节点.常量() == 内建爻阴) 值 = 配置爻(阴);
+      else if (节点.常量() == 内建有元) 值 = 配置空;
+      else return 阴;
+      return 阳;
+    case 节点种类::字符串节点: 值 = 配置字符串(节点.串一()); return 阳;
+    case 节点种类::整数节点: 值 = 配置整数(节点.数一()); return 阳;
+    case 节点种类::小数节点: 值 = 配置小数(节点.小数值()); return 阳;
+    default: return 阴;
+  }
+}
+
+爻 是典序列(const 表达式& 式) {
+  if (!式.是式节点() || 式.节点().种类() != 节点种类::通用序列节点) return 阴;
+  const 列<表达式>& 子 = 式.子节点();
+  return !子.是罄() && 子.头().是自由变量() && 子.头().变量名() == "典";
+}
+
+// The next link of a 缀 chain: 阳 with its element and rest, 阴 at 罄;
+// a broken chain raises at the tree where it breaks.
+爻 下一环(const 表达式& 链, const 表达式*& 元素, const 表达式*& 余下) {
+  if (链.是自由变量() && 链.变量名() == "罄") return 阴;
+  if (!链.是式节点() || 链.节点().种类() != 节点种类::函数调用) 配置解析细节::非静态列(链);
+  const 列<表达式>& 子 = 链.子节点();
+  auto 是显式参数 = [](const 表达式& x) {
+    return x.是式节点() && x.节点().种类() == 节点种类::参数节点 && x.节点().参式().种类() == 参数形式种类::显式 &&
+           !x.子节点().是罄() && x.子节点().尾().是罄();
+  };
+  if (子.是罄() || 子.尾().是罄() || 子.尾().尾().是罄() || !子.尾().尾().尾().是罄()) 配置解析细节::非静态列(链);
+  const 表达式& 头 = 子.头();
+  const 表达式& 参一 = 子.尾().头();
+  const 表达式& 参二 = 子.尾().尾().头();
+  if (!头.是自由变量() || 头.变量名() != "缀" || !是显式参数(参一) || !是显式参数(参二)) 配置解析细节::非静态列(链);
+  元素 = &参一.子节点().头();
+  余下 = &参二.子节点().头();
+  return 阳;
+}
+
+}  // namespace
+
+// The recursive reading (a value, each 「列」 element and 「典」 item in turn,
+// a dictionary's repeats checked when its last item is done) run over an
+// explicit stack, so the nesting depth costs heap, not stack.
+配置值 解码配置表达式(const 表达式& 式) {
+  std::vector<解码帧> 栈;
+  表达式 待 = 式;
+  配置值 值;
+  for (;;) {
+    // Decode 待: a leaf gives 值; a list or dictionary opens a frame.
+    if (!解码叶(待, 值)) {
+      if (待.是式节点() && 待.节点().种类() == 节点种类::函数调用) {
+        栈.push_back(解码帧{.是列 = 阳, .余链 = 待});
+      } else if (是典序列(待)) {
+        栈.push_back(解码帧{.是列 = 阴, .余项 = 待.子节点().尾()});
+      } else {
+        发生事故("棠构配置不支持此表达式：" + 表达式表示(待));
       }
-      default:
+    } else if (栈.empty()) {
+      return 值;
+    } else {
+      // Hand 值 to the innermost open frame.
+      解码帧& 帧 = 栈.back();
+      if (帧.是列) {
+        帧.元素们.push_back(std::move(值));
+      } else {
+        帧.对们.emplace_back(std::move(帧.项名), std::move(值));
+      }
+    }
+    // Go on in the innermost frame: the next element or item, or close it
+    // and hand its value outwards.
+    for (;;) {
+      解码帧& 帧 = 栈.back();
+      if (帧.是列) {
+        const 表达式* 元素 = nullptr;
+        const 表达式* 余下 = nullptr;
+        if (下一环(*帧.余链, 元素, 余下)) {
+          待 = *元素;
+          表达式 余 = *余下;
+          帧.余链 = std::move(余);
+          break;
+        }
+        列构造器<配置值> 构造;
+        for (配置值& x : 帧.元素们) 构造.加(std::move(x));
+        值 = 配置列(构造.完成());
+      } else if (!帧.余项.是罄()) {
+        const 表达式 项 = 帧.余项.头();
+        帧.余项 = 列<表达式>(帧.余项.尾());
+        表达式 值式 = 项;
+        帧.项名 = 配置解析细节::内层典项形状(项, 值式).first;
+        待 = std::move(值式);
         break;
+      } else {
+        值 = 配置典(配置解析细节::自后加字段(帧.对们));
+      }
+      栈.pop_back();
+      if (栈.empty()) return 值;
+      解码帧& 外 = 栈.back();
+      if (外.是列) {
+        外.元素们.push_back(std::move(值));
+      } else {
+        外.对们.emplace_back(std::move(外.项名), std::move(值));
+      }
     }
   }
-  发生事故("棠构配置不支持此表达式：" + 表达式表示(式));
 }
 
 namespace 配置解析细节 {
@@ -114,8 +208,15 @@ void 非静态列(const 表达式& 式) { 发生事故("棠构配置只允许由
 }
 
 列<配置字段> 自后加字段(const std::vector<配置字段>& 对们) {
+  // 配置典加字段 from the back, with the names already added kept in a set:
+  // the same first repeat, without a scan per field.
+  std::unordered_set<std::string_view> 已有;
+  已有.reserve(对们.size());
   列<配置字段> 典;
-  for (auto 位 = 对们.rbegin(); 位 != 对们.rend(); ++位) 典 = 配置典加字段(位->first, 位->second, 典);
+  for (auto 位 = 对们.rbegin(); 位 != 对们.rend(); ++位) {
+    if (!已有.insert(位->first).second) 发生事故("棠构配置含重复字段「" + 位->first + "」");
+    典 = 缀(*位, 典);
+  }
   return 典;
 }
 
@@ -238,11 +339,10 @@ void 非静态列(const 表达式& 式) { 发生事故("棠构配置只允许由
   列构造器<字符串> 构造;
   for (const 配置值& 项 : 所得.内容().项()) 构造.加(配置值取字符串(字段名, 项));
   const 列<字符串> 路径们 = 构造.完成();
-  列<字符串> 已见;
+  std::unordered_set<std::string_view> 已见;
   for (const 字符串& 路径 : 路径们) {
     确认原生路径(路径);
-    if (包内含名(已见, 路径)) 发生事故("原生路径重复：" + 路径);
-    已见 = 缀(路径, 已见);
+    if (!已见.insert(路径).second) 发生事故("原生路径重复：" + 路径);
   }
   return 路径们;
 }
@@ -370,6 +470,12 @@ namespace {
   return 构造包(std::move(短名), std::move(依赖), std::move(种类值), std::move(原生), std::move(资料));
 }
 
+字符串 带包文件前缀(const 字符串& 路径, const 字符串& 消息) {
+  // The unknown-field message names the file already.
+  if (串开头是它吗("包配置：" + 路径, 消息)) return 消息;
+  return 路径 + "：\n" + 消息;
+}
+
 包 解析包文本(const 字符串& 路径, const 字符串& 文本) {
   const 配置根典 典 = 解析配置文本(路径, 文本);
   return 配置典解码为包(路径, 典);
@@ -377,7 +483,8 @@ namespace {
 
 包 解析包文件(const 字符串& 路径) {
   const 字符串 文本 = 读文件(路径);
-  return 解析包文本(路径, 文本);
+  return 尝试运行([&] { return 解析包文本(路径, 文本); },
+                  [&](const 字符串& 消息) -> 包 { 发生事故(带包文件前缀(路径, 消息)); });
 }
 
 包解析结果 尝试解析包文本(const 字符串& 路径, const 字符串& 文本) {

@@ -1,6 +1,7 @@
 #include "包配置/配置解析.hpp"
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 #include "标准库/操作系统/文件系统.hpp"
+#include "构建基础/包定位.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -479,6 +481,269 @@ TEST(包读取, 真实前端读完整包文件) {
                         原生配置({"源/甲.c"}, {"头"}),
                         {"甲", "1.20.0", "小工具", {"文档/说明.汉语.md", "文档/说明.文言.md"}, {"m", "ssl+1"}});
   EXPECT_EQ(所得, 期望);
+}
+
+}  // namespace
+}  // namespace 棠舟
+
+namespace 棠舟 {
+namespace {
+
+// ---- the iterative decoder against the recursive reading -----------------
+
+// The decoder as the dialect reads literally: recursion per nesting level,
+// every field list folded from the back with 配置典加字段.
+配置值 递归解码(const 表达式& 式);
+
+列<配置字段> 逐个自后加(const std::vector<配置字段>& 对们) {
+  列<配置字段> 典;
+  for (auto 位 = 对们.rbegin(); 位 != 对们.rend(); ++位) 典 = 配置典加字段(位->first, 位->second, 典);
+  return 典;
+}
+
+配置值 递归解码(const 表达式& 式) {
+  if (式.是自由变量()) return 式.变量名() == "罄" ? 配置列(罄) : 配置符号(式.变量名());
+  if (式.是式节点()) {
+    const 节点名称& 节点 = 式.节点();
+    const bool 无子 = 式.子节点().是罄();
+    switch (节点.种类()) {
+      case 节点种类::内建节点:
+        if (!无子) break;
+        if (节点.常量() == 内建爻阳) return 配置爻(阳);
+        if (节点.常量() == 内建爻阴) return 配置爻(阴);
+        if (节点.常量() == 内建有元) return 配置空;
+        break;
+      case 节点种类::字符串节点:
+        if (无子) return 配置字符串(节点.串一());
+        break;
+      case 节点种类::整数节点:
+        if (无子) return 配置整数(节点.数一());
+        break;
+      case 节点种类::小数节点:
+        if (无子) return 配置小数(节点.小数值());
+        break;
+      case 节点种类::函数调用:
+        return 配置列(解码配置列表达式(递归解码, 式));
+      case 节点种类::通用序列节点: {
+        const 列<表达式>& 子 = 式.子节点();
+        if (!子.是罄() && 子.头().是自由变量() && 子.头().变量名() == "典") {
+          std::vector<配置字段> 对们;
+          for (const 表达式& 项 : 子.尾()) 对们.push_back(解码内层典项(递归解码, 项));
+          return 配置典(逐个自后加(对们));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  发生事故("棠构配置不支持此表达式：" + 表达式表示(式));
+}
+
+// The value, or the message raised, as one text.
+std::string 结局(配置值 (*解码)(const 表达式&), const 表达式& 式) {
+  std::string 结果;
+  尝试运行(
+      [&] {
+        值转储<配置值>::写(结果, 解码(式), 0);
+        return 元;
+      },
+      [&](const 字符串& 消息) {
+        结果 = "事故：" + 消息;
+        return 元;
+      });
+  return 结果;
+}
+
+void 同于递归(const 表达式& 式) {
+  EXPECT_BYTES(结局(解码配置表达式, 式), 结局(递归解码, 式)) << 表达式表示(式);
+  if (结局(递归解码, 式).rfind("事故：", 0) != 0) {
+    EXPECT_EQ(解码配置表达式(式), 递归解码(式));
+  }
+}
+
+TEST(配置值解码, 迭代解码与递归读法同值同错) {
+  const 表达式 坏 = 内建式(内建类型整数);
+  const 表达式 调用 = 式节点(函数调用, {名式("f"), 式节点(参数节点(显式), {串式("x")})});
+  const 表达式 断链 = 式节点(函数调用, {名式("缀"), 式节点(参数节点(显式), {串式("a")}), 式节点(参数节点(显式), {名式("其余")})});
+  const 表达式 透明项 = 式节点(定义声明近似类型节点(定义透明性::定义透明), {名式("甲"), 测试::占位式(), 串式("a")});
+  const 表达式 有类型 = 式节点(定义声明近似类型节点(定义不透明), {名式("甲"), 名式("字符串"), 串式("a")});
+  const std::vector<表达式> 表{
+      名式("罄"), 名式("缀"), 串式("s"), 内建式(内建爻阳), 内建式(内建有元), 坏, 调用, 断链, 列式({}), 典式({}),
+      列式({串式("a"), 列式({列式({})}), 典式({项式("x", 列式({串式("b")}))})}),
+      // the first bad element in source order, at any depth
+      列式({列式({串式("a"), 坏}), 调用}),
+      列式({串式("a"), 断链, 坏}),
+      列式({典式({项式("x", 坏)}), 典式({透明项})}),
+      // a broken link after a bad element: the element is reported
+      式节点(函数调用, {名式("缀"), 式节点(参数节点(显式), {坏}), 式节点(参数节点(显式), {名式("其余")})}),
+      // an inner dictionary's repeat before a later bad element; repeats after values
+      列式({典式({项式("x", 串式("1")), 项式("x", 串式("2"))}), 坏}),
+      典式({项式("a", 串式("1")), 项式("b", 串式("1")), 项式("a", 串式("1")), 项式("b", 坏)}),
+      典式({项式("a", 串式("1")), 项式("b", 串式("1")), 项式("a", 串式("1")), 项式("b", 串式("2"))}),
+      典式({项式("a", 典式({项式("y", 串式("1")), 项式("y", 串式("2"))})), 项式("a", 串式("1"))}),
+      典式({透明项, 坏}), 典式({有类型}), 典式({项式("a", 坏), 有类型}),
+      式节点(通用序列节点, {名式("列"), 串式("a")}),
+  };
+  for (const 表达式& 式 : 表) 同于递归(式);
+}
+
+// Random nested values of moderate depth, with a fault now and then.
+表达式 随机式(std::mt19937& 源, int 深度) {
+  const int 种 = static_cast<int>(源() % (深度 <= 0 ? 4 : 9));
+  static const char* const 名们[] = {"a", "b", "c"};
+  switch (种) {
+    case 0: return 串式(std::to_string(源() % 5));
+    case 1: return 名式(名们[源() % 3]);
+    case 2: return 源() % 20 == 0 ? 内建式(内建类型整数) : 式节点(整数节点(static_cast<整数>(源() % 9)), 罄);
+    case 3: return 源() % 2 ? 名式("罄") : 内建式(内建爻阴);
+    case 4:
+    case 5:
+    case 6: {
+      std::vector<表达式> 项们;
+      const int 数 = static_cast<int>(源() % 4);
+      for (int i = 0; i < 数; ++i) 项们.push_back(随机式(源, 深度 - 1));
+      if (源() % 30 == 0) return 式节点(函数调用, {名式("缀"), 式节点(参数节点(显式), {串式("x")}), 式节点(参数节点(显式), {名式("尾")})});
+      return 列式(项们);
+    }
+    default: {
+      std::vector<表达式> 项们;
+      const int 数 = static_cast<int>(源() % 4);
+      for (int i = 0; i < 数; ++i) {
+        // Few names, so that repeats happen.
+        std::string 名 = 名们[源() % (源() % 4 == 0 ? 3 : 1) + 0];
+        名 += std::to_string(i + (源() % 6 == 0 ? 0 : 10 * i));
+        项们.push_back(源() % 40 == 0 ? 式节点(定义声明近似类型节点(定义不透明), {名式(名), 名式("型"), 串式("v")})
+                                      : 项式(名, 随机式(源, 深度 - 1)));
+      }
+      return 典式(项们);
+    }
+  }
+}
+
+TEST(配置值解码, 迭代解码与递归读法在随机嵌套上一致) {
+  std::mt19937 源(20240611);
+  int 出错 = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const 表达式 式 = 随机式(源, 1 + i % 12);
+    同于递归(式);
+    出错 += 结局(递归解码, 式).rfind("事故：", 0) == 0;
+  }
+  // Both outcomes are exercised.
+  EXPECT_GT(出错, 100);
+  EXPECT_LT(出错, 2900);
+}
+
+constexpr int 深层 = 100000;
+
+// 「列」【「列」【…『底』…】】 and 「典」【「甲」者「典」【…『底』…】也】, 深层 levels.
+表达式 深列式() {
+  表达式 式 = 串式("底");
+  for (int i = 0; i < 深层; ++i) 式 = 列式({式});
+  return 式;
+}
+表达式 深典式() {
+  表达式 式 = 串式("底");
+  for (int i = 0; i < 深层; ++i) 式 = 典式({项式("甲", 式)});
+  return 式;
+}
+
+TEST(配置值解码, 十万层嵌套在小栈上解码比较并释放) {
+  测试::在小栈上运行(256 * 1024, [] {
+    {
+      配置值 期望 = 配置字符串("底");
+      for (int i = 0; i < 深层; ++i) 期望 = 配置列({期望});
+      EXPECT_TRUE(解码配置表达式(深列式()) == 期望);
+    }
+    {
+      配置值 期望 = 配置字符串("底");
+      for (int i = 0; i < 深层; ++i) 期望 = 配置典({{"甲", 期望}});
+      EXPECT_TRUE(解码配置表达式(深典式()) == 期望);
+    }
+    // A fault at the bottom is found and reported from there.
+    表达式 式 = 内建式(内建类型整数);
+    for (int i = 0; i < 深层; ++i) 式 = i % 2 ? 列式({式}) : 典式({项式("乙", 式)});
+    EXPECT_BYTES(事故([&] { 解码配置表达式(式); }), "棠构配置不支持此表达式：" + 表达式表示(内建式(内建类型整数)));
+  });
+}
+
+// ---- repeated names and paths against the literal scans ------------------
+
+TEST(重复检查, 字段与路径的首个重复同于逐个扫描) {
+  std::mt19937 源(7);
+  for (int i = 0; i < 2000; ++i) {
+    std::vector<配置字段> 对们;
+    std::vector<字符串> 路径们;
+    const int 数 = static_cast<int>(源() % 12);
+    for (int k = 0; k < 数; ++k) {
+      字符串 名(1, static_cast<char>('a' + 源() % (数 + 1)));
+      if (源() % 5 == 0) 名 += '\0';  // bytes, not C strings
+      对们.push_back({名, 配置整数(k)});
+      路径们.push_back(名 + ".c");
+    }
+    auto 字段结局 = [&](auto 加) {
+      std::string r;
+      尝试运行([&] { 值转储<列<配置字段>>::写(r, 加(对们), 0); return 元; },
+               [&](const 字符串& m) { r = "事故：" + m; return 元; });
+      return r;
+    };
+    EXPECT_BYTES(字段结局(配置解析细节::自后加字段), 字段结局(逐个自后加));
+
+    // The path list as the literal reading checks it: each path's segments,
+    // then a scan of the paths seen so far.
+    列构造器<配置值> 值们;
+    for (const 字符串& p : 路径们) 值们.加(配置字符串(p));
+    const 配置值 原生 = 配置典({{"源文件", 配置列(值们.完成())}});
+    std::string 字面;
+    {
+      列<字符串> 已见;
+      字面 = "";
+      for (const 字符串& p : 路径们) {
+        if (包内含名(已见, p)) {
+          字面 = "事故：原生路径重复：" + p;
+          break;
+        }
+        已见 = 缀(p, 已见);
+      }
+    }
+    std::string 实际;
+    尝试运行([&] { 解码原生路径列(原生.字段(), "源文件"); return 元; },
+             [&](const 字符串& m) { 实际 = "事故：" + m; return 元; });
+    EXPECT_BYTES(实际, 字面);
+  }
+}
+
+// ---- the reader names the file -------------------------------------------
+
+TEST(包读取, 读包文件的错误带包文件路径一次) {
+  测试::临时文件夹 夹;
+  const 字符串 路径 = 夹.下("工具。包。棠");
+  const 字符串 前 = 路径 + "：\n";
+  struct 例 {
+    字符串 文本;
+    字符串 消息;
+  };
+  const 字符串 词法错 = 事故([] { 词法解析顶层("『未完"); });
+  const std::vector<例> 例们{
+      {"『未完", 前 + 词法错},
+      {"「甲」即『a』也。", 前 + "棠构文件顶层只允许“名称者值也。”，字段「甲」不合法"},
+      {"「甲」者「《《内建类型：整数》》」也。", 前 + "棠构配置不支持此表达式：" + 表达式表示(内建式(内建类型整数))},
+      {"", 前 + "棠构配置缺少必需字段「类型」"},
+      // The unknown-field message names the file itself.
+      {"「名字」者『x』也。", "包配置：" + 路径 + "含未知字段「名字」"},
+  };
+  for (const 例& e : 例们) {
+    写文件(路径, e.文本);
+    EXPECT_BYTES(事故([&] { 解析包文件(路径); }), e.消息);
+    const 包解析结果 r = 尝试解析包文件(路径);
+    ASSERT_FALSE(r.是成功());
+    EXPECT_BYTES(r.消息(), e.消息);
+    // The text reader adds nothing.
+    EXPECT_EQ(事故([&] { 解析包文本(路径, e.文本); }).rfind(前, 0), std::string::npos);
+  }
+  EXPECT_BYTES(带包文件前缀("/a/b。包。棠", "包配置：/a/b。包。棠含未知字段「x」"), "包配置：/a/b。包。棠含未知字段「x」");
+  EXPECT_BYTES(带包文件前缀("/a/b。包。棠", "包配置：/a/c。包。棠含未知字段「x」"),
+               "/a/b。包。棠：\n包配置：/a/c。包。棠含未知字段「x」");
 }
 
 }  // namespace

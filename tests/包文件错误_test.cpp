@@ -1,0 +1,169 @@
+// A faulty package file among valid ones, end to end: whichever stage of the
+// reader refuses it (lexer, parser, decoder, a field check), the run names the
+// file and the message, and no nesting depth ends the program by a signal.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "发布夹具.hpp"
+#include "testkit.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using 测试::写入;
+using 测试::读出;
+
+const std::string 未捕捉头 = "未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\n";
+
+std::string 替换一次(std::string 文字, const std::string& 旧, const std::string& 新) {
+  const auto 位 = 文字.find(旧);
+  if (位 == std::string::npos) throw std::runtime_error("fixture text lacks " + 旧);
+  return 文字.replace(位, 旧.size(), 新);
+}
+
+std::set<std::string> 暂存夹们() {
+  std::set<std::string> 结果;
+  for (const auto& e : fs::directory_iterator("/tmp")) {
+    if (e.path().filename().string().rfind("tz发行材料.", 0) == 0) 结果.insert(e.path().string());
+  }
+  return 结果;
+}
+
+// A work tree (a Git work tree, owner o) and a fake toolchain beside it.
+class 包文件错误测试 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    根 = fs::canonical(临时.路径()).string() + "/根";
+    工具链 = 临时.下("工具链");
+    测试::初始化仓库(根);
+    测试::写假工具链(工具链);
+  }
+  void TearDown() override {
+    // Staging folders that appeared while the test ran.
+    for (const std::string& 夹 : 暂存夹们()) {
+      if (!之前.count(夹)) fs::remove_all(夹);
+    }
+  }
+
+  测试::子进程结果 运行(std::vector<std::string> 参数, const std::string& 栈 = "") {
+    参数.insert(参数.begin(), 测试::主程序路径());
+    if (!栈.empty()) 参数.insert(参数.begin(), {"/bin/sh", "-c", "ulimit -s " + 栈 + " && exec \"$0\" \"$@\""});
+    return 测试::运行程序(参数, "", 测试::隔离环境(临时.下("家")), 根);
+  }
+
+  测试::临时文件夹 临时;
+  std::string 根, 工具链;
+  const std::set<std::string> 之前 = 暂存夹们();
+};
+
+struct 错例 {
+  const char* 名;
+  std::string (*改)(const std::string&);  // the valid text → the faulty one
+  std::string 消息;                       // after the path prefix
+  bool 自带路径 = false;                  // the message names the file itself
+};
+
+// Raised by the lexer, the parser, the decoder and each field check, in that order.
+const std::vector<错例>& 错例们() {
+  static const std::vector<错例> 表{
+      {"Lexer", [](const std::string& t) { return t + "『未完"; }, "未关闭的字符串"},
+      {"Parser", [](const std::string& t) { return 替换一次(t, "也。", "也"); }, "未定义优先级关系：〇也〇 与 〇者〇也"},
+      {"DecoderShape", [](const std::string& t) { return t + "「甲」即『a』也。"; },
+       "棠构文件顶层只允许“名称者值也。”，字段「甲」不合法"},
+      {"DecoderRepeat", [](const std::string& t) { return t + "「简介」者『又』也。"; }, "棠构配置含重复字段「简介」"},
+      {"UnknownField", [](const std::string& t) { return t + "「名字」者『x』也。"; }, "含未知字段「名字」", true},
+      {"Deps", [](const std::string& t) { return t + "「依赖」者『甲』也。"; }, "依赖字段必须是列"},
+      {"Type", [](const std::string& t) { return 替换一次(t, "「典」【「种类」者『库』也】", "『库』"); },
+       "类型必须是含种类的典"},
+      {"Native", [](const std::string& t) { return t + "「原生」者「列」【】也。"; }, "原生字段必须是典"},
+      {"Name", [](const std::string& t) { return 替换一次(t, "『丙』", "『丁』"); }, "名称必须与包文件名一致"},
+      {"Owner", [](const std::string& t) { return 替换一次(t, "『o』", "『a/b』"); }, "名称含非法路径或控制字符：a/b"},
+      {"Version", [](const std::string& t) { return 替换一次(t, "『0.1.0』", "『0.1』"); },
+       "版本应为三个十进制整数，如 0.1.0"},
+      {"Summary", [](const std::string& t) { return 替换一次(t, "『示例包』", "『』"); }, "简介不可为空"},
+      {"Docs", [](const std::string& t) { return 替换一次(t, "『说明.文言.md』", "『说明.md』"); },
+       "说明文件必须使用对应的 .汉语.md 或 .文言.md 后缀"},
+      {"SystemLibs", [](const std::string& t) { return t + "「原生」者「典」【「系统依赖」者「列」【『a b』】也】也。"; },
+       "系统库名只接受 ASCII 字母、数字及 _ + - ."},
+  };
+  return 表;
+}
+
+// Discovery reads every package file before the plan, in every mode, so the
+// faulty file ends the run with the uncaught-error output naming it.
+TEST_F(包文件错误测试, 发现时的错误在计划与打包模式都指出文件) {
+  测试::写包(根 + "/甲", "甲", "o");
+  测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "甲");
+  const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
+  const std::string 好 = 读出(丙);
+  for (const 错例& e : 错例们()) {
+    写入(丙, e.改(好));
+    const std::string 期望 = 未捕捉头 + (e.自带路径 ? "包配置：" + 丙 : 丙 + "：\n") + e.消息 + "\n";
+    for (const std::vector<std::string>& 参数 :
+         std::vector<std::vector<std::string>>{{}, {"--打包", "--工具链", 工具链}}) {
+      const auto r = 运行(参数);
+      EXPECT_EQ(r.状态, 1) << e.名;
+      EXPECT_BYTES(r.标准输出, "") << e.名;
+      EXPECT_BYTES(r.标准错误, 期望) << e.名 << " " << 参数.size();
+      EXPECT_FALSE(fs::exists(根 + "/.tzbuild")) << e.名;
+    }
+  }
+}
+
+// A file that turns faulty after discovery (the first package's build step
+// rewrites it) fails only the packages that read it again: m through the
+// graph resolution's index, z through its own re-read.
+TEST_F(包文件错误测试, 发现之后才坏的文件只使读它的包失败) {
+  测试::写包(根 + "/a", "a", "o");
+  测试::写包(根 + "/m", "m", "o");
+  const std::string z = 测试::写包(根 + "/z", "z", "o");
+  const std::string 坏 = 替换一次(读出(z), "『0.1.0』", "『0.1』");
+  写入(临时.下("坏文本"), 坏);
+  const std::string 构建 = 读出(工具链 + "/tz棠构");
+  写入(工具链 + "/tz棠构", 替换一次(构建, "#!/bin/sh\n",
+                                     "#!/bin/sh\n[ \"$1\" = 类型检查 ] && cp '" + 临时.下("坏文本") + "' '" + z + "'\n"));
+  const auto r = 运行({"--打包", "--工具链", 工具链});
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_EQ(r.信号, 0);
+  const std::string& 出 = r.标准输出;
+  EXPECT_NE(出.find("已打包："), std::string::npos) << 出;
+  EXPECT_NE(出.find("失败：所有者「o」的包「m」：" + z + "：\n版本应为三个十进制整数，如 0.1.0\n处理：所有者「o」的包「z」\n"
+                    "失败：所有者「o」的包「z」：" + z + "：\n版本应为三个十进制整数，如 0.1.0\n"),
+            std::string::npos)
+      << 出;
+  EXPECT_NE(出.find("批次结束，总数：3，失败：2\n"), std::string::npos) << 出;
+  EXPECT_BYTES(r.标准错误, "");
+}
+
+// 「列」 or 「典」 nested 100,000 levels in 依赖: read to the end and refused
+// with the field's message, on the default stack and on a 256 KiB one.
+TEST_F(包文件错误测试, 十万层嵌套的依赖被读完并以字段消息拒绝) {
+  constexpr int 层 = 100000;
+  const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
+  const std::string 好 = 读出(丙);
+  std::string 列值, 典值;
+  for (int i = 0; i < 层; ++i) 列值 += "「列」【";
+  列值 += "『甲』";
+  for (int i = 0; i < 层; ++i) 列值 += "】";
+  for (int i = 0; i < 层; ++i) 典值 += "「典」【「甲」者";
+  典值 += "『甲』";
+  for (int i = 0; i < 层; ++i) 典值 += "也】";
+  const std::vector<std::pair<std::string, std::string>> 例们{
+      {列值, "依赖列表的每项必须是包名字符串或含所有者、包字段的典"},
+      {典值, "依赖字段必须是列"},
+  };
+  for (const auto& [值, 消息] : 例们) {
+    写入(丙, 好 + "「依赖」者" + 值 + "也。\n");
+    for (const std::string 栈 : {"", "256"}) {
+      const auto r = 运行({}, 栈);
+      EXPECT_EQ(r.信号, 0) << 栈;
+      EXPECT_EQ(r.状态, 1) << 栈;
+      EXPECT_BYTES(r.标准错误, 未捕捉头 + 丙 + "：\n" + 消息 + "\n");
+    }
+  }
+}
+
+}  // namespace
