@@ -3,7 +3,6 @@
 // file and the message, and no nesting depth ends the program by a signal.
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -24,14 +23,6 @@ std::string 替换一次(std::string 文字, const std::string& 旧, const std::
   return 文字.replace(位, 旧.size(), 新);
 }
 
-std::set<std::string> 暂存夹们() {
-  std::set<std::string> 结果;
-  for (const auto& e : fs::directory_iterator("/tmp")) {
-    if (e.path().filename().string().rfind("tz发行材料.", 0) == 0) 结果.insert(e.path().string());
-  }
-  return 结果;
-}
-
 // A work tree (a Git work tree, owner o) and a fake toolchain beside it.
 class 包文件错误测试 : public ::testing::Test {
  protected:
@@ -41,22 +32,18 @@ class 包文件错误测试 : public ::testing::Test {
     测试::初始化仓库(根);
     测试::写假工具链(工具链);
   }
-  void TearDown() override {
-    // Staging folders that appeared while the test ran.
-    for (const std::string& 夹 : 暂存夹们()) {
-      if (!之前.count(夹)) fs::remove_all(夹);
-    }
-  }
 
   测试::子进程结果 运行(std::vector<std::string> 参数, const std::string& 栈 = "") {
     参数.insert(参数.begin(), 测试::主程序路径());
     if (!栈.empty()) 参数.insert(参数.begin(), {"/bin/sh", "-c", "ulimit -s " + 栈 + " && exec \"$0\" \"$@\""});
-    return 测试::运行程序(参数, "", 测试::隔离环境(临时.下("家")), 根);
+    auto 环境 = 测试::隔离环境(临时.下("家"));
+    记录.加入(环境);
+    return 测试::运行程序(参数, "", 环境, 根);
   }
 
   测试::临时文件夹 临时;
+  测试::临时记录 记录{临时.路径()};  // the staging folders the runs make
   std::string 根, 工具链;
-  const std::set<std::string> 之前 = 暂存夹们();
 };
 
 struct 错例 {

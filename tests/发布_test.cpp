@@ -57,39 +57,16 @@ class 发布程序测试 : public ::testing::Test {
     测试::写包(根 + "/乙", "乙", "o", "0.2.0", "tzdemo", "甲");
     测试::写假工具链(工具链);
     输出 = 根 + "/.tzbuild/发布";
-    // The program stages in the shared /tmp; a stand-in mktemp tells which of
-    // the folders and files there are this test's.
-    写入(临时.下("桩/mktemp"), "#!/bin/sh\nout=$(" + 真程序("mktemp") +
-                                   " \"$@\") || exit $?\nprintf '%s\\n' \"$out\" >> \"$ZD_MKTEMP_LOG\"\n"
-                                   "printf '%s\\n' \"$out\"\n");
-    测试::设为可执行(临时.下("桩/mktemp"));
-  }
-  void TearDown() override {
-    for (const std::string& 径 : 所建("/tmp/")) fs::remove_all(径);
   }
 
-  // The real program of that name, for stand-ins that hand on to it.
-  static std::string 真程序(const std::string& 名) {
-    for (const char* 夹 : {"/usr/bin/", "/bin/"}) {
-      if (fs::exists(夹 + 名)) return 夹 + 名;
-    }
-    return 名;
-  }
-  // What the program's mktemp runs made whose path begins so, in order.
-  std::vector<std::string> 所建(const std::string& 前缀) const {
-    std::vector<std::string> 结果;
-    for (const std::string& 行 : 行们(读出(临时.下("mktemp.log")))) {
-      if (行.rfind(前缀, 0) == 0) 结果.push_back(行);
-    }
-    return 结果;
-  }
+  static std::string 真程序(const std::string& 名) { return 测试::临时记录::真程序(名); }
+  std::vector<std::string> 所建(const std::string& 前缀) const { return 记录.所建(前缀); }
   std::map<std::string, std::string> 环境(const std::map<std::string, std::string>& 额外) {
     auto 环境 = 测试::隔离环境(临时.下("家"));
     const char* 原 = std::getenv("PATH");
     环境["PATH"] = 原 == nullptr ? "/usr/bin:/bin" : 原;
     for (const auto& [名, 值] : 额外) 环境[名] = 值;
-    环境["PATH"] = 临时.下("桩") + ":" + 环境["PATH"];
-    环境["ZD_MKTEMP_LOG"] = 临时.下("mktemp.log");
+    记录.加入(环境);
     return 环境;
   }
 
@@ -116,6 +93,7 @@ class 发布程序测试 : public ::testing::Test {
   }
 
   测试::临时文件夹 临时;
+  测试::临时记录 记录{临时.路径()};
   std::string 根, 工具链, 输出;
   std::vector<std::string> 暂存们;
 };

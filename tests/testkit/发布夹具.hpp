@@ -62,6 +62,53 @@ class 路径前置 {
   std::string 原_;
 };
 
+// The program stages in the shared /tmp. A stand-in mktemp, first on PATH,
+// hands on to the real one and logs what it made, so that a test knows which
+// folders and files there are its own and removes only those.
+class 临时记录 {
+ public:
+  explicit 临时记录(std::string 夹) : 夹_(std::move(夹)) {
+    写入(夹_ + "/桩/mktemp", "#!/bin/sh\nout=$(" + 真程序("mktemp") +
+                                 " \"$@\") || exit $?\nprintf '%s\\n' \"$out\" >> \"$ZD_MKTEMP_LOG\"\n"
+                                 "printf '%s\\n' \"$out\"\n");
+    设为可执行(夹_ + "/桩/mktemp");
+  }
+  临时记录(const 临时记录&) = delete;
+  临时记录& operator=(const 临时记录&) = delete;
+  ~临时记录() {
+    std::error_code 错;
+    for (const std::string& 径 : 所建("/tmp/")) std::filesystem::remove_all(径, 错);
+  }
+
+  // The real program of that name, for stand-ins that hand on to it.
+  static std::string 真程序(const std::string& 名) {
+    for (const char* 夹 : {"/usr/bin/", "/bin/"}) {
+      if (std::filesystem::exists(夹 + 名)) return 夹 + 名;
+    }
+    return 名;
+  }
+  // The stand-in first on PATH, and where it logs.
+  void 加入(std::map<std::string, std::string>& 环境) const {
+    const auto 有 = 环境.find("PATH");
+    const char* 原 = std::getenv("PATH");
+    const std::string 路径 = 有 != 环境.end() ? 有->second : (原 == nullptr ? "/usr/bin:/bin" : 原);
+    环境["PATH"] = 夹_ + "/桩:" + 路径;
+    环境["ZD_MKTEMP_LOG"] = 夹_ + "/mktemp.log";
+  }
+  // What the program's mktemp runs made whose path begins so, in order.
+  std::vector<std::string> 所建(const std::string& 前缀) const {
+    std::vector<std::string> 结果;
+    std::ifstream 入(夹_ + "/mktemp.log");
+    for (std::string 行; std::getline(入, 行);) {
+      if (行.rfind(前缀, 0) == 0) 结果.push_back(行);
+    }
+    return 结果;
+  }
+
+ private:
+  std::string 夹_;
+};
+
 inline void 初始化仓库(const std::string& 目录) {
   std::filesystem::create_directories(目录);
   const 子进程结果 r = 运行程序({"/usr/bin/env", "git", "init", "-q", 目录});
