@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "包配置/包文件缓存.hpp"
 #include "构建基础/包定位.hpp"
 #include "标准库/操作系统/文件系统.hpp"
 #include "标准库/数据结构/字符串术.hpp"
@@ -483,7 +484,7 @@ namespace {
 
 包 解析包文件(const 字符串& 路径) {
   const 字符串 文本 = 读文件(路径);
-  return 尝试运行([&] { return 解析包文本(路径, 文本); },
+  return 尝试运行([&] { return 经缓存解析包文本(路径, 文本, [&] { return 解析包文本(路径, 文本); }); },
                   [&](const 字符串& 消息) -> 包 { 发生事故(带包文件前缀(路径, 消息)); });
 }
 

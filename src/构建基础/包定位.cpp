@@ -1,6 +1,9 @@
 #include "构建基础/包定位.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 #include "标准库/操作系统/文件系统.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -44,9 +47,12 @@ void 连接(列构造器<包记录>& 构造, const 列<包记录>& 记录们) {
   return 串结尾是它吗("_v0", 名);
 }
 
-列<字符串> 目录包文件(const 字符串& 目录) {
+namespace {
+
+// The package files among a directory's listed names, tested in listing order.
+列<字符串> 所列包文件(const 字符串& 目录, const 列<字符串>& 名们) {
   列构造器<字符串> 构造;
-  for (const 字符串& 名 : 读文件夹(目录)) {
+  for (const 字符串& 名 : 名们) {
     if (!串结尾是它吗(包文件后缀, 名)) continue;
     const 字符串 路径 = 路径合并(目录, 名);
     if (路径为链接(路径)) continue;
@@ -56,23 +62,45 @@ void 连接(列构造器<包记录>& 构造, const 列<包记录>& 记录们) {
   return 构造.完成();
 }
 
-// Recursive on the depth of the directory tree only.
+}  // namespace
+
+列<字符串> 目录包文件(const 字符串& 目录) { return 所列包文件(目录, 读文件夹(目录)); }
+
+// Depth first with a stack of open directories, each listed once: the file
+// tests and the descent happen in the order of a plain recursive walk.
 列<包记录> 发现目录包(const 字符串& 目录, const 字符串& 所有者, const 字符串& 排除) {
-  if (目录 == 排除) return 罄;
-  const 列<字符串> 文件们 = 目录包文件(目录);
-  if (!文件们.是罄() && !文件们.尾().是罄()) 发生事故("同一目录存在多个包描述文件：" + 目录);
+  struct 打开目录 {
+    字符串 目录;
+    列<字符串> 余下;  // the names not yet looked at
+  };
   列构造器<包记录> 构造;
-  if (!文件们.是罄()) {
-    const 字符串& 文件 = 文件们.头();
-    字符串 短名 = 包文件短名(文件);
-    构造.加(包记录(所有者, std::move(短名), 路径合并(目录, 文件), 列<包标识>()));
-  }
-  for (const 字符串& 名 : 读文件夹(目录)) {
-    const 字符串 路径 = 路径合并(目录, 名);
+  std::vector<打开目录> 栈;
+  auto 进入 = [&](const 字符串& 这目录) {
+    if (这目录 == 排除) return;
+    列<字符串> 名们 = 读文件夹(这目录);
+    const 列<字符串> 文件们 = 所列包文件(这目录, 名们);
+    if (!文件们.是罄() && !文件们.尾().是罄()) 发生事故("同一目录存在多个包描述文件：" + 这目录);
+    if (!文件们.是罄()) {
+      const 字符串& 文件 = 文件们.头();
+      字符串 短名 = 包文件短名(文件);
+      构造.加(包记录(所有者, std::move(短名), 路径合并(这目录, 文件), 列<包标识>()));
+    }
+    栈.push_back({这目录, std::move(名们)});
+  };
+  进入(目录);
+  while (!栈.empty()) {
+    打开目录& 顶 = 栈.back();
+    if (顶.余下.是罄()) {
+      栈.pop_back();
+      continue;
+    }
+    const 字符串 名 = 顶.余下.头();
+    顶.余下 = 列<字符串>(顶.余下.尾());
+    const 字符串 路径 = 路径合并(顶.目录, 名);
     if (忽略发现目录(名)) continue;
     if (路径为链接(路径)) continue;
     if (!路径是文件夹(路径)) continue;
-    连接(构造, 发现目录包(路径, 所有者, 排除));
+    进入(路径);
   }
   return 构造.完成();
 }
@@ -120,6 +148,35 @@ void 连接(列构造器<包记录>& 构造, const 列<包记录>& 记录们) {
     前部.加(头);
   }
   return 前部.完成(缀(记录, 罄));
+}
+
+包索引 逐个插入包索引(const 列<包记录>& 记录们) {
+  包索引 索引;
+  for (const 包记录& 记录 : 记录们) 索引 = 插入包索引(记录, 索引);
+  return 索引;
+}
+
+// Without NUL bytes 包名在前 is a strict total order on identities, so the fold
+// meets an identity already inserted before it passes its place: it raises at
+// the first record whose identity came earlier, naming that record's path and
+// the path of the first record with the identity. Otherwise it sorts stably.
+包索引 建包索引(const 列<包记录>& 记录们) {
+  std::vector<const 包记录*> 各;
+  for (const 包记录& r : 记录们) {
+    if (r.所有者.find('\0') != 字符串::npos || r.名.find('\0') != 字符串::npos) return 逐个插入包索引(记录们);
+    各.push_back(&r);
+  }
+  std::unordered_map<字符串, const 包记录*> 首见;
+  首见.reserve(各.size());
+  for (const 包记录* r : 各) {
+    // Owner and name hold no NUL, so the joined key is one per identity.
+    const auto [位, 新] = 首见.try_emplace(r->所有者 + '\0' + r->名, r);
+    if (!新) 发生事故("包名冲突：" + 包全名(*r) + "\n" + r->文件 + "\n" + 位->second->文件);
+  }
+  std::stable_sort(各.begin(), 各.end(), [](const 包记录* 甲, const 包记录* 乙) { return 包名在前(*甲, *乙); });
+  列构造器<包记录> 构造;
+  for (const 包记录* r : 各) 构造.加(*r);
+  return 构造.完成();
 }
 
 爻 包内含名(const 列<字符串>& 名们, const 字符串& 名) {

@@ -52,6 +52,14 @@ using 包索引 = 列<包记录>;
 // The index with the record in its place; an identity already there raises
 // "包名冲突：".
 包索引 插入包索引(const 包记录& 记录, const 包索引& 索引);
+// 插入包索引 folded over the records in order, from the empty index: the
+// literal fold, quadratic in the number of records.
+包索引 逐个插入包索引(const 列<包记录>& 记录们);
+// The same index, or the same first "包名冲突：", in time n log n: a check
+// for the first repeated identity in the given order, then a stable sort.
+// Byte order is no strict weak order once an owner or a name holds a NUL
+// byte; such records go through the literal fold.
+包索引 建包索引(const 列<包记录>& 记录们);
 
 爻 包内含名(const 列<字符串>& 名们, const 字符串& 名);
 // Cuts at every character equal to 分隔符; "" gives no piece at all.

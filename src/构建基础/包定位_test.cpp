@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,47 @@ TEST(包索引, 顺序与冲突) {
   }
 }
 
+// The index, or the raised message, of a build.
+template <class F>
+std::pair<包索引, 字符串> 建成(F&& 建) {
+  包索引 索引;
+  const 字符串 消息 = 事故([&] { 索引 = 建(); });
+  return {索引, 消息};
+}
+
+TEST(包索引, 快速建成与逐个插入相同) {
+  // Few owners and names so that identities repeat; the NUL-bearing texts
+  // are equal up to their NUL, where byte order ranks nothing.
+  const std::vector<字符串> 所有者们{"", "x", "y", 字符串("x\0a", 3), 字符串("x\0b", 3)};
+  const std::vector<字符串> 名们{"a", "b", "ab", "\xff", 字符串("a\0", 2), 字符串("a\0z", 3)};
+  std::mt19937 随机(20240611);
+  for (int 轮 = 0; 轮 < 3000; ++轮) {
+    const bool 含零 = 轮 % 3 == 0;
+    const std::size_t 个数 = 随机() % 12;
+    列构造器<包记录> 构造;
+    for (std::size_t i = 0; i < 个数; ++i) {
+      const std::size_t 主 = 随机() % (含零 ? 所有者们.size() : 3);
+      const std::size_t 名 = 随机() % (含零 ? 名们.size() : 4);
+      构造.加(记录(所有者们[主], 名们[名], "/p/" + std::to_string(i) + "。包。棠"));
+    }
+    const 列<包记录> 记录们 = 构造.完成();
+    const auto 期望 = 建成([&] { return 逐个插入包索引(记录们); });
+    const auto 所得 = 建成([&] { return 建包索引(记录们); });
+    EXPECT_BYTES(所得.second, 期望.second);
+    EXPECT_EQ(所得.first, 期望.first);
+  }
+}
+
+TEST(包索引, 首个重复的两条路径) {
+  // (x, a) repeats at positions 2 and 4; the fold stops at 2 and names the
+  // record there, then the first (x, a).
+  const 列<包记录> 记录们{记录("x", "b", "/1"), 记录("x", "a", "/2"), 记录("x", "b", "/3"), 记录("x", "a", "/4")};
+  const 字符串 期望 = "包名冲突：所有者「x」的包「b」\n/3\n/1";
+  EXPECT_BYTES(事故([&] { 逐个插入包索引(记录们); }), 期望);
+  EXPECT_BYTES(事故([&] { 建包索引(记录们); }), 期望);
+  EXPECT_EQ(建包索引(罄), 包索引());
+}
+
 TEST(包索引, 查找与选择) {
   包索引 索引;
   for (const 包记录& r : {记录("x", "甲"), 记录("y", "甲"), 记录("x", "乙"), 记录("", "丙")}) 索引 = 插入包索引(r, 索引);
@@ -188,6 +230,50 @@ TEST(发现, 先序且跳过链接与忽略目录) {
     if (名们[i].second == "丙") 丙位 = i;
   }
   EXPECT_LT(乙位, 丙位);
+}
+
+// The walk as first written: the folder listed for its package files, then
+// again for its subfolders, each entered by a recursive call.
+列<包记录> 递归发现(const 字符串& 目录, const 字符串& 所有者, const 字符串& 排除) {
+  if (目录 == 排除) return 罄;
+  const 列<字符串> 文件们 = 目录包文件(目录);
+  if (!文件们.是罄() && !文件们.尾().是罄()) 发生事故("同一目录存在多个包描述文件：" + 目录);
+  列构造器<包记录> 构造;
+  if (!文件们.是罄()) 构造.加(包记录(所有者, 包文件短名(文件们.头()), 目录 + "/" + 文件们.头(), 罄));
+  for (const 字符串& 名 : 读文件夹(目录)) {
+    const 字符串 路径 = 目录 + "/" + 名;
+    if (忽略发现目录(名) || 路径为链接(路径) || !路径是文件夹(路径)) continue;
+    for (const 包记录& r : 递归发现(路径, 所有者, 排除)) 构造.加(r);
+  }
+  return 构造.完成();
+}
+
+TEST(发现, 与递归走法相同) {
+  std::mt19937 随机(7);
+  for (int 轮 = 0; 轮 < 40; ++轮) {
+    树 t;
+    std::vector<字符串> 目录们{""};
+    const std::vector<字符串> 夹名{"a", "b", "c", ".git", "x_v0", "d。包。棠"};
+    for (int i = 0; i < 30; ++i) {
+      const 字符串 父 = 目录们[随机() % 目录们.size()];
+      const 字符串 子 = (父.empty() ? "" : 父 + "/") + 夹名[随机() % 夹名.size()];
+      t.目录(子);
+      目录们.push_back(子);
+      switch (随机() % 5) {
+        case 0: t.文件(子 + "/p" + std::to_string(i) + "。包。棠"); break;
+        case 1: t.链接(t.根, 子 + "/环" + std::to_string(i)); break;
+        case 2: t.链接(t.下(子 + "/.keep"), 子 + "/l" + std::to_string(i) + "。包。棠"); break;
+        default: break;
+      }
+    }
+    // Now and then a folder with two package files.
+    if (轮 % 4 == 0) t.文件(目录们[随机() % 目录们.size()] + "/二" + std::to_string(轮) + "。包。棠");
+    const 字符串 排除 = 轮 % 3 == 0 ? t.下(目录们[随机() % 目录们.size()]) : 字符串();
+    列<包记录> 期望, 所得;
+    const 字符串 期望事故 = 事故([&] { 期望 = 递归发现(t.根, "o", 排除); });
+    EXPECT_BYTES(事故([&] { 所得 = 发现目录包(t.根, "o", 排除); }), 期望事故);
+    EXPECT_EQ(所得, 期望);
+  }
 }
 
 TEST(发现, 一个目录两个包文件) {

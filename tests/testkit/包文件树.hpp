@@ -90,7 +90,13 @@ class 换顶层分析 {
   换顶层分析(const 换顶层分析&) = delete;
   换顶层分析& operator=(const 换顶层分析&) = delete;
 
-  void 设(const std::string& 文件名, const 文件定义列& 定义们) { 定义_[文件名] = 定义们; }
+  // New answers are a new analysis: the cell is written again, so that no
+  // parse kept from the old answers is reused.
+  void 设(const std::string& 文件名, const 文件定义列& 定义们) {
+    定义_[文件名] = 定义们;
+    const 棠舟::抽象语法解析编译单元顶层类型 这个 = 棠舟::读引用(棠舟::抽象语法解析编译单元顶层引用());
+    棠舟::写引用(棠舟::抽象语法解析编译单元顶层引用(), 这个);
+  }
 
   std::vector<std::pair<std::string, 列<表达式>>> 调用;
 

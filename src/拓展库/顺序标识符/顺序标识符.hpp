@@ -16,6 +16,9 @@ void 初始化顺序标识符();
 // The counter's current value; the counter moves on by one.
 整数 下个序数(有 = 元);
 
+// The value the next draw will give; draws nothing.
+整数 待发序数(有 = 元);
+
 // 名 followed directly by the decimal text of one fresh number.
 字符串 下个字符序数(const 字符串& 名);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -13,17 +14,35 @@
 
 namespace 棠舟 {
 
+namespace 引用细节 {
+// Stamps for cell contents, unique over the process: a new cell and every
+// write take the next one.
+inline constinit std::uint64_t 末次写号 = 0;
+inline std::uint64_t 下个写号() { return ++末次写号; }
+}  // namespace 引用细节
+
 template <class T>
 class 引用类 {
  public:
-  explicit 引用类(T 初值) : 格_(std::make_shared<T>(std::move(初值))) {}
-  const T& 读() const { return *格_; }
-  void 写(T 值) const { *格_ = std::move(值); }
+  explicit 引用类(T 初值) : 格_(std::make_shared<格体>(std::move(初值))) {}
+  const T& 读() const { return 格_->值; }
+  void 写(T 值) const {
+    格_->值 = std::move(值);
+    格_->写号 = 引用细节::下个写号();
+  }
   friend bool operator==(const 引用类& a, const 引用类& b) { return a.格_ == b.格_; }
   const void* 身份() const { return 格_.get(); }
+  // Equal at two moments only when the cell was not written in between; no
+  // two cells share one, so a remembered stamp never matches a newer cell.
+  std::uint64_t 写号() const { return 格_->写号; }
 
  private:
-  std::shared_ptr<T> 格_;
+  struct 格体 {
+    explicit 格体(T 初值) : 值(std::move(初值)), 写号(引用细节::下个写号()) {}
+    T 值;
+    std::uint64_t 写号;
+  };
+  std::shared_ptr<格体> 格_;
 };
 
 template <class T>
