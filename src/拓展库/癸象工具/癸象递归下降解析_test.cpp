@@ -138,9 +138,22 @@ TEST(癸象递归下降解析, 长文本) {
 
 // Any nesting depth reads on a small stack: containers live on an explicit
 // stack, and the value, its text and its release need none either.
+// Under the address sanitizer, unoptimised, a tenth of the depth: still
+// seventy times what the recursion survived there, in a fraction of the time.
+#if defined(__SANITIZE_ADDRESS__)
+#define 深嵌套层数 100000
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define 深嵌套层数 100000
+#endif
+#endif
+#ifndef 深嵌套层数
+#define 深嵌套层数 1000000
+#endif
+
 TEST(癸象递归下降解析, 任意深的嵌套在小栈上) {
   测试::在小栈上运行(256 * 1024, [] {
-    constexpr std::size_t 层数 = 1000000;
+    constexpr std::size_t 层数 = 深嵌套层数;
     const std::string 深 = std::string(层数, '[') + std::string(层数, ']');
     EXPECT_TRUE(读(深) == "=" + 深);
     EXPECT_BYTES(读(std::string(层数, '[')), "期待字符：]23不期待的文件结尾。剩余输入：");
