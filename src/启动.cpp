@@ -36,6 +36,7 @@
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/异常.hpp"
 #include "运行时支持库/原生/数字.hpp"
+#include "运行时支持库/原生/标准流.hpp"
 #include "运行时支持库/原生/通用值.hpp"
 
 namespace 棠舟::启动 {
@@ -89,6 +90,7 @@ void 初始化全部模块() {
 }
 
 int 运行程序(int 个数, char** 参数, void (*主程序)()) {
+  确保标准流已打开();  // before anything opens a descriptor that could take 0, 1 or 2
   记录命令行(个数, 参数);
   播种随机数(static_cast<unsigned>(std::time(nullptr)));
   // Before any child is started: no core dump, and the upload token out of the

@@ -5,11 +5,12 @@
 // failure is handed on unchanged (text and stream) except where noted, and no
 // error text is ever added to or joined. Errors raised by a caller's function
 // pass through untouched: nothing here catches. The repetitions loop, so a
-// long run of items costs no stack; an item (or a separator and item) that
-// succeeds without consuming input repeats for ever, and callers must not
-// build one.
+// long run of items costs no stack; a round that succeeds without consuming
+// input (an item, or a separator and item) would repeat for ever, so it fails
+// the parse there with "重复解析的项目未消耗输入".
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -126,12 +127,15 @@ template <class 甲>
 
 namespace 组合组合子_细节 {
 
+inline constexpr char 未消耗输入[] = "重复解析的项目未消耗输入";
+
 // Items from 当前 on until one fails; the failed attempt is undone.
 template <class 甲>
 解析结果<列<甲>> 重复(const 解析器<甲>& 器, 列构造器<甲>& 值们, 字符流 当前) {
   for (;;) {
     解析结果<甲> 果 = 运行解析器(器, 当前);
     if (!果.成功了()) return 解析结果<列<甲>>::成功(值们.完成(), std::move(当前));
+    if (字符流位置相等(果.剩余(), 当前)) return 解析结果<列<甲>>(失败解析(未消耗输入, std::move(当前)));
     当前 = 果.剩余();
     值们.加(std::move(果).取结果());
   }
@@ -155,6 +159,7 @@ template <class 甲>
   return 解析器<列<甲>>([器 = std::move(器)](const 字符流& 输入) {
     解析结果<甲> 首 = 运行解析器(器, 输入);
     if (!首.成功了()) return 解析结果<列<甲>>(std::move(首).取失败());
+    if (字符流位置相等(首.剩余(), 输入)) return 解析结果<列<甲>>(失败解析(组合组合子_细节::未消耗输入, 输入));
     字符流 此后 = 首.剩余();
     列构造器<甲> 值们;
     值们.加(std::move(首).取结果());
@@ -163,19 +168,26 @@ template <class 甲>
 }
 
 // item (separator item)*: a failing separator ends the list (undone), a
-// failing item fails the whole, also right after a separator.
+// failing item fails the whole, also right after a separator. Only a
+// separator and item that together consume nothing fail as a round that
+// consumed nothing; a first item alone may.
 template <class 甲, class 乙>
 解析器<列<乙>> 以分割至少一个(解析器<甲> 分割符, 解析器<乙> 本体) {
   return 解析器<列<乙>>([分割符 = std::move(分割符), 本体 = std::move(本体)](const 字符流& 输入) {
     列构造器<乙> 值们;
     字符流 当前 = 输入;
+    std::optional<字符流> 轮起;  // where the round's separator began
     for (;;) {
       解析结果<乙> 项 = 运行解析器(本体, 当前);
       if (!项.成功了()) return 解析结果<列<乙>>(std::move(项).取失败());
+      if (轮起 && 字符流位置相等(项.剩余(), *轮起)) {
+        return 解析结果<列<乙>>(失败解析(组合组合子_细节::未消耗输入, std::move(*轮起)));
+      }
       当前 = 项.剩余();
       值们.加(std::move(项).取结果());
       解析结果<甲> 分 = 运行解析器(分割符, 当前);
       if (!分.成功了()) return 解析结果<列<乙>>::成功(值们.完成(), std::move(当前));
+      轮起 = 当前;
       当前 = 分.剩余();
     }
   });

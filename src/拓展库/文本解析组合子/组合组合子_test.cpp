@@ -95,6 +95,34 @@ TEST(重复, 值按输入顺序且停在最后成功项之后) {
   for (const 列例& e : 各例) EXPECT_BYTES(跑(e.器, e.输入), e.期望) << e.输入;
 }
 
+// A round that succeeds without consuming would repeat for ever: the parse
+// fails where that round began.
+TEST(重复, 未消耗输入的一轮使解析失败) {
+  const std::string 未消耗 = "失败 重复解析的项目未消耗输入";
+  const auto 空 = 成功解析器(字符串("e"));
+  const auto a = 单个字符("a");
+  const auto 可选a = 选择解析(列<解析器<字符串>>{a, 空});
+  const auto 逗号 = 单个字符(",");
+  const auto 可选逗号 = 选择解析(列<解析器<字符串>>{逗号, 空});
+  const std::vector<列例> 各例 = {
+      {零或多个(空), "", 未消耗 + " @0"},
+      {零或多个(空), "xy", 未消耗 + " @0"},
+      {零或多个(可选a), "aab", 未消耗 + " @2"},
+      {一或多个(空), "x", 未消耗 + " @0"},
+      {一或多个(可选a), "ab", 未消耗 + " @1"},
+      // The first item may consume nothing when no separator follows.
+      {以分割至少一个(逗号, 空), "x", "成功 [e] @0"},
+      {以分割至少一个(逗号, 可选a), "a,,a;", "成功 [a|e|a] @4"},
+      // A separator and item that together consume nothing.
+      {以分割至少一个(空, 空), "x", 未消耗 + " @0"},
+      {以分割至少一个(可选逗号, 可选a), "a,a", 未消耗 + " @3"},
+      // That failure consumed nothing, so 以分割 falls back on the empty list.
+      {以分割(空, 空), "x", "成功 [] @0"},
+      {以分割(可选逗号, 可选a), "a,a", 未消耗 + " @3"},
+  };
+  for (const 列例& e : 各例) EXPECT_BYTES(跑(e.器, e.输入), e.期望) << e.输入;
+}
+
 TEST(顺序组合, 前值在先且失败原样传出) {
   const auto x = 单个字符("x"), y = 单个字符("y");
   int 组合次数 = 0;

@@ -6,10 +6,12 @@
 // parser value that can be run on its own. Its string syntax is exactly the
 // inverse of 癸象字符串转义 (backslash, n, t and double quote escapes only);
 // numbers are digits with an optional point and digits, no sign, no exponent.
-// Failures are the combinators' texts, raised by 完整解析.
+// Failures are the combinators' texts, raised by 完整解析. White space between
+// tokens is the combinators' white space and the carriage return.
 //
-// The value parser reaches itself through its own module slot, read on every
-// run, so it recurses once per level of nesting (never per item or character).
+// The value parser runs the grammar's containers over an explicit stack, so
+// nesting of any depth costs no call stack; its results are those of the
+// choice and repetitions it stands for.
 #pragma once
 
 #include "拓展库/文本解析组合子/组合子数据结构.hpp"
@@ -42,7 +44,7 @@ inline const 解析器<字符串>& 癸象字符串转义解析器 = 癸象递归
 inline const 解析器<字符串>& 癸象字符串单体解析器 = 癸象递归下降解析_值::癸象字符串单体解析器;
 inline const 解析器<癸象>& 癸象字符串解析器 = 癸象递归下降解析_值::癸象字符串解析器;
 
-// The character c with white space on either side.
+// The character c with the reader's white space on either side.
 解析器<字符串> 结构操作字符(字符串 c);
 
 // Any value: null, boolean, decimal (tried), integer, string, array, object.

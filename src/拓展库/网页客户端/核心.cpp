@@ -1,8 +1,12 @@
 #include "拓展库/网页客户端/核心.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "标准库/数据结构/字符串术.hpp"
@@ -172,8 +176,10 @@ void 写属性(std::string& 出, const 网页属性& a) {
 }
 
 // Pre-order over an explicit stack, so the first rejected name in document
-// order is the one raised and a deep tree costs no machine stack.
-void 写节点(std::string& 出, const 网页节点& 根) {
+// order is the one raised and a deep tree costs no machine stack. The sink
+// takes the pieces of the text in order.
+template <class 汇>
+void 走节点(汇& 出, const 网页节点& 根) {
   struct 待办 {
     const 网页节点* 节点;      // a node to render, or
     const 字符串* 闭合标签;    // the closing tag of an element whose children are done
@@ -188,23 +194,22 @@ void 写节点(std::string& 出, const 网页节点& 根) {
     const 待办 w = 栈.back();
     栈.pop_back();
     if (w.闭合标签 != nullptr) {
-      出 += "</";
-      出 += *w.闭合标签;
-      出 += '>';
+      出.加("</");
+      出.加(*w.闭合标签);
+      出.加(">");
       continue;
     }
     const 网页节点& n = *w.节点;
     switch (n.构造器号()) {
       case 网页节点::空号: break;
-      case 网页节点::文字号: 写网页转义(出, n.文字值()); break;
-      case 网页节点::原文号: 出 += n.原文值(); break;
+      case 网页节点::文字号: 出.加转义(n.文字值()); break;
+      case 网页节点::原文号: 出.加(n.原文值()); break;
       case 网页节点::元素号: {
         验证网页名称(n.标签());
-        const 字符串 属性文字 = 渲染属性们(n.属性们());
-        出 += '<';
-        出 += n.标签();
-        出 += 属性文字;
-        出 += '>';
+        出.加("<");
+        出.加(n.标签());
+        出.加属性(n.属性们());
+        出.加(">");
         if (空元素吗(n.标签())) break;  // a void element drops its children unseen
         栈.push_back({nullptr, &n.标签()});
         压入子节点(n.子节点们());
@@ -213,6 +218,39 @@ void 写节点(std::string& 出, const 网页节点& 根) {
       case 网页节点::组号: 压入子节点(n.子节点们()); break;
     }
   }
+}
+
+// The first pass: every name checked and the total length counted against
+// the limit, so a page too long fails before any of it is built. The
+// attribute texts are kept for the second pass.
+struct 计长汇 {
+  拼接长度计 计{"字符串拼接结果超过运行时长度上限"};
+  std::vector<字符串> 属性文字们;
+  void 加(std::string_view 段) { 计.加(段.size()); }
+  void 加转义(const 字符串& 文字) { 计.加(检查网页转义长度(文字)); }
+  void 加属性(const 列<网页属性>& 属性们) {
+    属性文字们.push_back(渲染属性们(属性们));
+    计.加(属性文字们.back().size());
+  }
+};
+
+struct 写出汇 {
+  std::string 出;
+  const std::vector<字符串>* 属性文字们;
+  std::size_t 下个属性 = 0;
+  void 加(std::string_view 段) { 出 += 段; }
+  void 加转义(const 字符串& 文字) { 写网页转义(出, 文字); }
+  void 加属性(const 列<网页属性>&) { 出 += (*属性文字们)[下个属性++]; }
+};
+
+template <class 各节点>
+字符串 写节点们(const 各节点& 节点们) {
+  计长汇 计长;
+  for (const 网页节点& n : 节点们) 走节点(计长, n);
+  写出汇 写{{}, &计长.属性文字们};
+  写.出.reserve(static_cast<std::size_t>(计长.计.结束()));
+  for (const 网页节点& n : 节点们) 走节点(写, n);
+  return std::move(写.出);
 }
 
 }  // namespace
@@ -246,16 +284,10 @@ void 写节点(std::string& 出, const 网页节点& 根) {
 }
 
 字符串 渲染节点(const 网页节点& 节点) {
-  std::string 出;
-  写节点(出, 节点);
-  return 出;
+  return 写节点们(std::array<std::reference_wrapper<const 网页节点>, 1>{std::cref(节点)});
 }
 
-字符串 渲染节点们(const 列<网页节点>& 节点们) {
-  std::string 出;
-  for (const 网页节点& n : 节点们) 写节点(出, n);
-  return 出;
-}
+字符串 渲染节点们(const 列<网页节点>& 节点们) { return 写节点们(节点们); }
 
 核心_组件 构造组件(std::function<网页节点(有)> 视图函数) { return 核心_组件{std::move(视图函数)}; }
 

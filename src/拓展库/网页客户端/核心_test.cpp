@@ -1,10 +1,12 @@
 #include "拓展库/网页客户端/核心.hpp"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "分叉运行.hpp"
 #include "testkit.hpp"
 #include "事故.hpp"
 #include "标准库/数据结构/整数操作.hpp"
@@ -160,6 +162,34 @@ TEST(渲染节点, 深树不耗尽栈) {
     const std::string 文字 = 渲染节点(n);
     EXPECT_EQ(文字.size(), 5u + (层数 / 2) * std::string("<div></div>").size());
   });
+}
+
+// The length limit of a page, with one shared 1 MiB piece many times over:
+// the total is counted before any text is built, so the limit is reached
+// without 4 GiB of memory.
+TEST(渲染节点, 长度上限) {
+  const 网页节点 块 = 原文节点(字符串(std::size_t{1} << 20, 'x'));
+  auto 多个 = [&](std::size_t n, 字符串 尾) {
+    列构造器<网页节点> 各;
+    for (std::size_t i = 0; i < n; ++i) 各.加(块);
+    各.加(原文节点(std::move(尾)));
+    return 各.完成();
+  };
+  const std::string 超限 = "字符串拼接结果超过运行时长度上限\n";
+  // 4096 MiB is one byte past the limit.
+  EXPECT_TRUE(测试::原生失败于([&] { 渲染节点(节点组(多个(4096, ""))); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([&] { 渲染节点们(多个(4096, "")); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([&] { 呈现组件(静态组件(节点组(多个(4096, "")))); }, 超限));
+  // Tags count too: 4095 MiB and 1 MiB − 7 bytes, then "<p>z</p>".
+  const 列<网页节点> 差七 = 多个(4095, 字符串((std::size_t{1} << 20) - 7, 'y'));
+  EXPECT_TRUE(测试::原生失败于(
+      [&] { 渲染节点(节点组({节点组(差七), 元素节点("p", 罄, {原文节点("z")})})); }, 超限));
+  // Exactly the limit is the byte-string limit, as for every join.
+  EXPECT_TRUE(测试::原生失败于([&] { 渲染节点们(多个(4095, 字符串((std::size_t{1} << 20) - 1, 'y'))); },
+                               "字节串长度超过运行时上限\n"));
+  // Escaped text counts with its entities: "&" alone would stay 4 bytes under.
+  EXPECT_TRUE(测试::原生失败于(
+      [&] { 渲染节点们(缀(文字节点("&"), 多个(4095, 字符串((std::size_t{1} << 20) - 4, 'y')))); }, 超限));
 }
 
 TEST(元素标识, 第一个名为id的文本属性) {

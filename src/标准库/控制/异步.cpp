@@ -8,22 +8,21 @@
 namespace 棠舟 {
 namespace {
 
-std::optional<引用类<调度队列内容>> 队列格;
+std::optional<调度队列内容> 队列格;
 std::optional<引用类<列<输入输出等待项>>> 等待格;
 
 }  // namespace
 
-const 引用类<调度队列内容>& 调度队列() { return *队列格; }
+调度队列内容& 调度队列() { return *队列格; }
 const 引用类<列<输入输出等待项>>& 输入输出等待项们() { return *等待格; }
 
 void 初始化异步() {
-  队列格.emplace(调度队列内容(罄, 罄));
+  队列格.emplace();
   等待格.emplace(列<输入输出等待项>(罄));
 }
 
 有 加入调度队列(待调度任务 任务) {
-  const 调度队列内容 当前 = 读引用(调度队列());
-  写引用(调度队列(), 调度队列内容(当前.first, 缀(std::move(任务), 当前.second)));
+  调度队列().emplace_back(std::move(任务));
   return 元;
 }
 
@@ -74,15 +73,14 @@ std::pair<整数, 列<整数>> 输入输出多路等待(const 列<std::pair<整�
 
 爻 执行下一个任务(有) {
   for (;;) {
-    const 调度队列内容 当前 = 读引用(调度队列());
-    if (!当前.first.是罄()) {
-      写引用(调度队列(), 调度队列内容(当前.first.尾(), 当前.second));
-      当前.first.头()(元);
+    调度队列内容& 队列 = 调度队列();
+    if (!队列.empty()) {
+      // Out of the queue before it runs: what it spawns goes behind the rest.
+      调度项 任务 = std::move(队列.front());
+      队列.pop_front();
+      if (!队列.empty()) 队列.front().预取();
+      任务(元);
       return 阳;
-    }
-    if (!当前.second.是罄()) {
-      写引用(调度队列(), 调度队列内容(反转(当前.second), 罄));
-      continue;
     }
     if (!推进输入输出(元)) return 阴;
   }
@@ -94,8 +92,7 @@ std::pair<整数, 列<整数>> 输入输出多路等待(const 列<std::pair<整�
 }
 
 有 限时让出(整数 限时) {
-  const 调度队列内容 当前 = 读引用(调度队列());
-  if (!当前.first.是罄() || !当前.second.是罄()) return 让出(元);
+  if (!调度队列().empty()) return 让出(元);
   const 列<输入输出等待项> 等待项 = 读引用(输入输出等待项们());
   const auto [状态, 事件们] = 输入输出多路等待(输入输出关注项们(等待项), 限时);
   if (!等(状态, 0)) 发生事故("限时输入输出等待失败");

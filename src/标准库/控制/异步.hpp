@@ -7,12 +7,16 @@
 // A cooperative scheduler for the one thread. A task runs to its end as an
 // ordinary call inside the scheduling operation that took it from the queue,
 // so tasks that wait nest on the call stack; nothing is suspended. Waits for
-// descriptors are gathered into one poll. The queue and the wait list are two
-// process-wide cells made by 初始化异步.
+// descriptors are gathered into one poll. The queue and the wait list are
+// process-wide state made by 初始化异步.
 #pragma once
 
+#include <deque>
+
 #include <functional>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -42,7 +46,8 @@ class 异步任务状态 {
   enum class 种类 { 任务待运行 = 1, 任务运行中, 任务成功, 任务失败 };
   异步任务状态(任务待运行型) : 种_(种类::任务待运行) {}
   异步任务状态(任务运行中型) : 种_(种类::任务运行中) {}
-  异步任务状态(任务失败型 失败) : 种_(种类::任务失败), 错误_(std::move(失败.错误)) {}
+  异步任务状态(任务失败型 失败)
+      : 种_(种类::任务失败), 错误_(std::make_shared<const 字符串>(std::move(失败.错误))) {}
   static 异步任务状态 成功(甲 值) {
     异步任务状态 s(任务待运行);
     s.种_ = 种类::任务成功;
@@ -51,15 +56,19 @@ class 异步任务状态 {
   }
   种类 构造器() const { return 种_; }
   const 甲& 值() const { return *值_; }
-  const 字符串& 错误() const { return 错误_; }
+  // "" unless failed.
+  const 字符串& 错误() const { return 错误_ ? *错误_ : 无错误; }
   friend bool operator==(const 异步任务状态& a, const 异步任务状态& b) {
-    return a.种_ == b.种_ && a.值_ == b.值_ && a.错误_ == b.错误_;
+    return a.种_ == b.种_ && a.值_ == b.值_ && a.错误() == b.错误();
   }
 
  private:
   种类 种_;
   std::optional<甲> 值_;
-  字符串 错误_;
+  // Shared, so that a state is small to make and write: the cell of every
+  // spawned task is written twice as it runs.
+  std::shared_ptr<const 字符串> 错误_;
+  static inline const 字符串 无错误;
 };
 
 template <class 甲>
@@ -154,11 +163,72 @@ struct 值转储<异步步骤<甲>> {
   }
 };
 
-// (front, back): the front's head runs next; the back holds the later
-// additions newest first.
-using 调度队列内容 = std::pair<列<待调度任务>, 列<待调度任务>>;
+// One queued task: a function of 有, held in place when it is small (as the
+// scheduler's own closures and a 待调度任务 are), so that queuing a task
+// allocates nothing beyond the queue itself. Moved, never copied.
+class 调度项 {
+ public:
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, 调度项>>>
+  explicit 调度项(F&& f) {
+    using 型 = std::decay_t<F>;
+    if constexpr (sizeof(型) <= 容量 && alignof(型) <= alignof(std::max_align_t) &&
+                  std::is_nothrow_move_constructible_v<型>) {
+      ::new (static_cast<void*>(存_)) 型(std::forward<F>(f));
+      表_ = &就地表<型>;
+    } else {
+      ::new (static_cast<void*>(存_)) 堆上<型>{std::make_unique<型>(std::forward<F>(f))};
+      表_ = &就地表<堆上<型>>;
+    }
+  }
+  调度项(调度项&& 另) noexcept : 表_(另.表_) {
+    表_->移走(另.存_, 存_);
+    另.表_ = &就地表<空项>;
+  }
+  调度项& operator=(调度项&&) = delete;
+  调度项(const 调度项&) = delete;
+  ~调度项() { 表_->销毁(存_); }
+  有 operator()(有) { return 表_->调用(存_); }
+  // Asks the cache for what the task will touch first, if it says.
+  void 预取() const { 表_->预取(存_); }
 
-const 引用类<调度队列内容>& 调度队列();
+ private:
+  static constexpr std::size_t 容量 = 32;
+  // What a moved-from item holds: nothing to run or free.
+  struct 空项 {
+    有 operator()(有) { return 元; }
+  };
+  template <class 型>
+  struct 堆上 {
+    std::unique_ptr<型> 体;
+    有 operator()(有) { return (*体)(元); }
+  };
+  struct 操作表 {
+    有 (*调用)(void*);
+    void (*移走)(void* 从, void* 到) noexcept;
+    void (*销毁)(void*) noexcept;
+    void (*预取)(const void*) noexcept;
+  };
+  template <class 型>
+  static constexpr 操作表 就地表 = {
+      [](void* p) -> 有 { return (*static_cast<型*>(p))(元); },
+      [](void* 从, void* 到) noexcept {
+        ::new (到) 型(std::move(*static_cast<型*>(从)));
+        static_cast<型*>(从)->~型();
+      },
+      [](void* p) noexcept { static_cast<型*>(p)->~型(); },
+      [](const void* p) noexcept {
+        if constexpr (requires(const 型& f) { f.预取(); }) static_cast<const 型*>(p)->预取();
+      }};
+
+  alignas(std::max_align_t) unsigned char 存_[容量];
+  const 操作表* 表_;
+};
+
+// The queued tasks in running order: the front runs next, additions go to the
+// back.
+using 调度队列内容 = std::deque<调度项>;
+
+调度队列内容& 调度队列();
 // Newest first.
 const 引用类<列<输入输出等待项>>& 输入输出等待项们();
 void 初始化异步();
@@ -173,12 +243,14 @@ std::pair<整数, 列<整数>> 输入输出多路等待(const 列<std::pair<整�
 爻 推进输入输出(有);
 爻 执行下一个任务(有);
 
-// A queued task around 操作; nothing of 操作 runs yet.
-template <class F>
-auto 派生(F 操作) {
-  using 甲 = std::decay_t<decltype(以元调用(操作))>;
-  引用类<异步任务状态<甲>> 状态引用 = 新引用(异步任务状态<甲>(任务待运行));
-  加入调度队列([状态引用, 操作](有) mutable -> 有 {
+namespace 异步_内部 {
+// The queued run of a spawned operation: it marks the state running, then
+// finished with the value or the message.
+template <class 甲, class F>
+struct 派生运行 {
+  引用类<异步任务状态<甲>> 状态引用;
+  F 操作;
+  有 operator()(有) {
     return 尝试运行(
         [&] {
           写引用(状态引用, 任务运行中);
@@ -190,8 +262,19 @@ auto 派生(F 操作) {
           写引用(状态引用, 任务失败(消息));
           return 元;
         });
-  });
-  return 构造异步任务(状态引用);
+  }
+  // The state cell is written first when it runs.
+  void 预取() const { __builtin_prefetch(状态引用.身份(), 1); }
+};
+}  // namespace 异步_内部
+
+// A queued task around 操作; nothing of 操作 runs yet.
+template <class F>
+auto 派生(F 操作) {
+  using 甲 = std::decay_t<decltype(以元调用(操作))>;
+  引用类<异步任务状态<甲>> 状态引用 = 新引用(异步任务状态<甲>(任务待运行));
+  调度队列().emplace_back(异步_内部::派生运行<甲, F>{状态引用, std::move(操作)});
+  return 构造异步任务(std::move(状态引用));
 }
 
 namespace 异步_内部 {
@@ -226,8 +309,8 @@ template <class F>
 auto 派生可等待(F 操作) {
   using 甲 = typename std::decay_t<decltype(以元调用(操作))>::结果类型;
   引用类<异步任务状态<甲>> 状态引用 = 新引用(异步任务状态<甲>(任务待运行));
-  加入调度队列(异步_内部::可等待尝试<甲, F>{状态引用, std::make_shared<F>(std::move(操作))});
-  return 构造异步任务(状态引用);
+  调度队列().emplace_back(异步_内部::可等待尝试<甲, F>{状态引用, std::make_shared<F>(std::move(操作))});
+  return 构造异步任务(std::move(状态引用));
 }
 
 template <class 甲>

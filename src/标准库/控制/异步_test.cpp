@@ -3,7 +3,10 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,9 @@ template <class F>
 class 调度 : public ::testing::Test {
  protected:
   void TearDown() override {
-    EXPECT_TRUE(读引用(调度队列()).first.是罄());
-    EXPECT_TRUE(读引用(调度队列()).second.是罄());
+    EXPECT_TRUE(调度队列().empty());
     EXPECT_TRUE(读引用(输入输出等待项们()).是罄());
-    写引用(调度队列(), 调度队列内容(罄, 罄));
+    调度队列().clear();
     写引用(输入输出等待项们(), 列<输入输出等待项>(罄));
   }
   // A pipe: [0] read end, [1] write end (always writable while empty).
@@ -131,7 +133,7 @@ TEST_F(调度, 就绪的等待按登记的逆序唤醒) {
   // Only queued so far.
   EXPECT_TRUE(记录.empty());
   EXPECT_EQ(长度(读引用(输入输出等待项们())), 1);
-  while (!读引用(调度队列()).first.是罄() || !读引用(调度队列()).second.是罄()) 让出(元);
+  while (!调度队列().empty()) 让出(元);
   EXPECT_EQ(记录, (std::vector<char>{'B', 'A'}));
   // The reader wakes once its pipe has a byte.
   ASSERT_EQ(write(a.端[1], "x", 1), 1);
@@ -213,6 +215,75 @@ TEST_F(调度, 可等待的操作每次就绪都从头再试) {
   EXPECT_EQ(次数, 3);
   const auto 失败 = 派生可等待([]() -> 异步步骤<整数> { 发生事故("坏"); });
   EXPECT_BYTES(事故([&] { 异步_等待(失败); }), "坏");
+}
+
+}  // namespace
+}  // namespace 棠舟
+
+namespace 棠舟 {
+namespace {
+
+// The queue as two lists in a cell, the front run from its head and the back
+// holding additions newest first, turned round when the front runs out: the
+// order the scheduler must keep. Tasks spawn children (a fixed random plan)
+// and some wait for one of them, so runs nest.
+TEST_F(调度, 任务顺序与两个列表的队列相同) {
+  std::mt19937 随机(7);
+  constexpr int 任务数 = 3000;
+  std::vector<std::vector<int>> 子任务(任务数);
+  std::vector<bool> 等第一个(任务数);
+  for (int i = 1, 下个 = 1; i < 任务数 && 下个 < 任务数; ++i) {
+    for (int k = static_cast<int>(随机() % 4); k > 0 && 下个 < 任务数; --k) 子任务[i - 1].push_back(下个++);
+    等第一个[i - 1] = 随机() % 3 == 0;
+  }
+
+  // The reference: the two-list queue, driven by the same plan.
+  std::vector<int> 期望;
+  {
+    列<int> 前 = 罄, 后 = 罄;
+    后 = 缀(0, 后);
+    std::function<void(int)> 运行 = [&](int t) {
+      期望.push_back(t);
+      for (int c : 子任务[t]) 后 = 缀(c, 后);
+      if (等第一个[t] && !子任务[t].empty()) {
+        // Wait: run from the queue until the first child has run.
+        const int 目标 = 子任务[t].front();
+        while (std::find(期望.begin(), 期望.end(), 目标) == 期望.end()) {
+          if (前.是罄()) {
+            前 = 反转(后);
+            后 = 罄;
+          }
+          const int 下 = 前.头();
+          前 = 列<int>(前.尾());
+          运行(下);
+        }
+      }
+    };
+    for (;;) {
+      if (前.是罄()) {
+        if (后.是罄()) break;
+        前 = 反转(后);
+        后 = 罄;
+      }
+      const int 下 = 前.头();
+      前 = 列<int>(前.尾());
+      运行(下);
+    }
+  }
+
+  std::vector<int> 实际;
+  std::function<有(int)> 做 = [&](int t) -> 有 {
+    实际.push_back(t);
+    std::vector<异步任务<有>> 子;
+    for (int c : 子任务[t]) 子.push_back(派生([&, c] { return 做(c); }));
+    if (等第一个[t] && !子.empty()) 异步_等待(子.front());
+    return 元;
+  };
+  派生([&] { return 做(0); });
+  while (执行下一个任务(元)) {
+  }
+  EXPECT_EQ(实际, 期望);
+  EXPECT_EQ(实际.size(), static_cast<std::size_t>(任务数));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "标准库/数据结构/爻术.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "分叉运行.hpp"
 #include "proc_child.hpp"
@@ -149,6 +150,28 @@ TEST(子进程, 标准流的去向) {
   });
   EXPECT_EQ(输入.状态, 0);
   EXPECT_BYTES(输入.标准输出, "[]|输入");
+}
+
+// A process that starts with a standard stream closed gets that number back
+// from pipe(); the runner must still give the child its output pipes and
+// /dev/null as standard input. No start-up step runs here.
+TEST(子进程, 本进程的标准流关闭时捕获照常) {
+  const std::string 程序 = 进程助手路径();
+  for (int 关闭的 = 0; 关闭的 <= 2; ++关闭的) {
+    const 测试::子进程结果 r = 分叉运行([&] {
+      const int 报告 = fcntl(1, F_DUPFD_CLOEXEC, 10);
+      close(关闭的);
+      const auto 写 = 获取输出(程序, {"write", "到标准输出", "到标准错误", "0"});
+      const auto 读 = 获取输出(程序, {"stdin"});  // exits 71 when reading standard input fails
+      const 爻 静默 = 子进程_运行(程序, {"stdin"});
+      std::string 出 = 爻表示(std::get<0>(写)) + "[" + std::get<1>(写) + "][" + std::get<2>(写) + "] " +
+                     爻表示(std::get<0>(读)) + "[" + std::get<1>(读) + "][" + std::get<2>(读) + "] " +
+                     爻表示(静默);
+      if (write(报告, 出.data(), 出.size()) < 0) _exit(3);
+    });
+    EXPECT_EQ(r.状态, 0) << 关闭的;
+    EXPECT_BYTES(r.标准输出, "阳[到标准输出][到标准错误] 阳[][] 阳") << 关闭的;
+  }
 }
 
 TEST(子进程, 无法启动的程序) {

@@ -252,18 +252,6 @@ TEST(文件系统, 查找可执行程序只搜索路径变量) {
   EXPECT_TRUE(路径 == "/usr/local/bin/sh" || 路径 == "/usr/bin/sh" || 路径 == "/bin/sh") << 路径;
 }
 
-// What seeking to the end of a folder gives depends on the file system (a
-// huge offset, the folder's size, or a refusal); each leads to its own
-// message of the byte read.
-std::string 文件夹的字节读取消息(const std::string& 文件夹) {
-  const int 描述符 = open(文件夹.c_str(), O_RDONLY);
-  const off_t 末 = lseek(描述符, 0, SEEK_END);
-  close(描述符);
-  if (末 < 0) return "读取文件字节串时无法确定文件大小\n";
-  if (末 >= off_t{4294967296}) return "文件过大，无法读入字节串\n";
-  return "读取文件字节串时未能读完整个文件\n";
-}
-
 // Every failure ends the process: the line naming the path, the message,
 // status 1.
 TEST(文件系统, 失败时的诊断行与消息) {
@@ -284,7 +272,11 @@ TEST(文件系统, 失败时的诊断行与消息) {
   const std::vector<例> 各例 = {
       {"读文件", [&] { 读文件(没有); }, "无法打开文件：" + 没有 + "\n读取文件失败\n"},
       {"读文件字节串", [&] { 读文件字节串(没有); }, "无法打开文件：" + 没有 + "\n读取文件字节串失败\n"},
-      {"读文件字节串 文件夹", [&] { 读文件字节串(夹.下("夹")); }, 文件夹的字节读取消息(夹.下("夹"))},
+      // A folder opens, but is no file to read, whatever its seek reports.
+      {"读文件 文件夹", [&] { 读文件(夹.下("夹")); }, "无法读取文件：" + 夹.下("夹") + "\n读取文件失败\n"},
+      {"读文件字节串 文件夹", [&] { 读文件字节串(夹.下("夹")); },
+       "无法读取文件：" + 夹.下("夹") + "\n读取文件字节串时未能读完整个文件\n"},
+      {"读文件 根文件夹", [&] { 读文件("/"); }, "无法读取文件：/\n读取文件失败\n"},
       {"删文件", [&] { 删文件(没有); }, "无法删除文件：" + 没有 + "\n删除文件失败\n"},
       {"删文件 非空文件夹", [&] { 删文件(夹.下("夹")); }, "无法删除文件：" + 夹.下("夹") + "\n删除文件失败\n"},
       {"写文件 父为文件", [&] { 写文件(夹.下("out/a/b.txt"), "x"); },
@@ -331,6 +323,12 @@ TEST(文件系统, 失败时的诊断行与消息) {
   }
   // Nothing was made where the folder could not be.
   EXPECT_TRUE(路径是普通文件(夹.下("out/a")));
+}
+
+// Only folders are refused: a device reads as it always has.
+TEST(文件系统, 空设备读作空文字) {
+  EXPECT_BYTES(读文件("/dev/null"), "");
+  EXPECT_BYTES(读文件字节串("/dev/null"), "");
 }
 
 // A file whose size says more than it holds, like a file that shrank after

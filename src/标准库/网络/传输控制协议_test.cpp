@@ -2,11 +2,15 @@
 
 #include <errno.h>
 #include <netdb.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
+#include "分叉运行.hpp"
 #include "testkit.hpp"
 
 namespace 棠舟 {
@@ -176,6 +180,29 @@ TEST(传输控制协议, 对端关闭后事件含挂断) {
   对.主 = -1;
   EXPECT_TRUE(事件可读吗(等待可读(对.客, 5000).值()));
   EXPECT_EQ(读取(对.客, 10), 操作结果<字符串>(连接已关闭));
+}
+
+TEST(传输控制协议, 等待负描述符与已关闭描述符一样立即失败) {
+  const auto 听果 = 监听("127.0.0.1", 0, 1);
+  ASSERT_TRUE(听果.是操作成功());
+  const 传输连接 已关 = 听果.值();
+  关闭(已关);
+  const 操作结果<整数> 坏 = 操作失败(-EBADF);
+  // −1 is what 接受's 暂需等待 carries.
+  for (传输连接 c : {传输连接{-1}, 传输连接{-2}, 已关}) {
+    for (整数 超时 : {整数{0}, 整数{2000}}) {
+      const auto 起 = std::chrono::steady_clock::now();
+      EXPECT_EQ(传输控制协议_等待(c, 关注可读写, 超时), 坏) << c << " " << 超时;
+      EXPECT_LT(std::chrono::steady_clock::now() - 起, std::chrono::milliseconds(500));
+    }
+    // Without a limit a wrong wait would never return: a child with an alarm.
+    const 测试::子进程结果 r = 测试::分叉运行([&] {
+      alarm(5);
+      std::printf("%d", 传输控制协议_等待(c, 关注可读, -1) == 坏);
+    });
+    EXPECT_EQ(r.信号, 0) << c;
+    EXPECT_BYTES(r.标准输出, "1");
+  }
 }
 
 TEST(传输控制协议, 事件包含只用整数算术) {

@@ -12,8 +12,7 @@ namespace {
 class 异步传输 : public ::testing::Test {
  protected:
   void TearDown() override {
-    EXPECT_TRUE(读引用(调度队列()).first.是罄());
-    EXPECT_TRUE(读引用(调度队列()).second.是罄());
+    EXPECT_TRUE(调度队列().empty());
     EXPECT_TRUE(读引用(输入输出等待项们()).是罄());
   }
 };

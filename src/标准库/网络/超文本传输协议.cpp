@@ -145,20 +145,30 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行) {
 }
 
 传输连接 等待连接完成(传输连接 连接, 整数 超时) {
-  for (;;) {
-    确认有事件(等待可写(连接, 超时));
-    const 操作结果<传输连接> 完成 = 完成连接(连接);
-    if (完成.是操作成功()) return 完成.值();
-    if (完成.是暂需等待()) {
-      连接 = 完成.值();
-      continue;
-    }
-    if (完成.是连接已关闭()) 中止为("连接建立期间被关闭");
-    中止为(字符串拼接("完成连接失败：", 错误消息(完成.错误码())));
-  }
+  // A connection that fails or times out here closes its socket before the
+  // message goes on, as one that fails after connecting does.
+  return 尝试运行(
+      [&]() -> 传输连接 {
+        for (;;) {
+          确认有事件(等待可写(连接, 超时));
+          const 操作结果<传输连接> 完成 = 完成连接(连接);
+          if (完成.是操作成功()) return 完成.值();
+          if (完成.是暂需等待()) {
+            连接 = 完成.值();
+            continue;
+          }
+          if (完成.是连接已关闭()) 中止为("连接建立期间被关闭");
+          中止为(字符串拼接("完成连接失败：", 错误消息(完成.错误码())));
+        }
+      },
+      [&](const 字符串& 消息) -> 传输连接 {
+        关闭(连接);
+        发生事故(消息);
+      });
 }
 
 传输连接 建立连接(const 字符串& 主机, 整数 端口, 整数 超时) {
+  // A failed start has closed its own socket (and 连接已关闭 carries none).
   const 操作结果<传输连接> 开始 = 开始连接(主机, 端口);
   if (开始.是操作成功()) return 开始.值();
   if (开始.是暂需等待()) return 等待连接完成(开始.值(), 超时);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "testkit.hpp"
@@ -380,6 +381,58 @@ TEST(超文本传输协议客户端, 连接失败) {
   EXPECT_TRUE(m == "开始连接失败：" + 拒绝 || m == "完成连接失败：" + 拒绝) << m;
   // The empty host passes the URL check and is refused by the TCP layer.
   EXPECT_BYTES(事故([] { 获取("http://:8080/"); }), "开始连接失败：" + 错误消息(-EINVAL));
+}
+
+// The descriptors this process holds open.
+std::size_t 打开的描述符数() {
+  std::size_t n = 0;
+  for (const auto& 项 : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)项;
+    ++n;
+  }
+  return n;
+}
+
+TEST(超文本传输协议客户端, 连接失败时不留描述符) {
+  const auto 听 = 监听("127.0.0.1", 0, 1);
+  const 整数 端口 = 获取本地端口(听.值()).值();
+  关闭(听.值());
+  const 字符串 拒绝 = std::strerror(ECONNREFUSED);
+  const std::size_t 之前 = 打开的描述符数();
+  for (int i = 0; i < 1000; ++i) {
+    const 字符串 m = 事故([&] { 发送请求("GET", "127.0.0.1", 端口, "/", 罄, "", 1000); });
+    ASSERT_TRUE(m == "开始连接失败：" + 拒绝 || m == "完成连接失败：" + 拒绝) << m;
+  }
+  EXPECT_EQ(打开的描述符数(), 之前);
+}
+
+TEST(超文本传输协议客户端, 连接超时时不留描述符) {
+  // A listener that never accepts: once its queue is full, further
+  // handshakes get no answer and every connection stays under way.
+  const int 听 = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in 地址{};
+  地址.sin_family = AF_INET;
+  地址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t 长 = sizeof 地址;
+  ASSERT_EQ(bind(听, reinterpret_cast<sockaddr*>(&地址), 长), 0);
+  ASSERT_EQ(listen(听, 0), 0);
+  getsockname(听, reinterpret_cast<sockaddr*>(&地址), &长);
+  const 整数 端口 = ntohs(地址.sin_port);
+  std::vector<传输连接> 占位;
+  for (int i = 0; i < 4; ++i) {
+    const auto 连 = 开始连接("127.0.0.1", 端口);
+    if (连.是操作成功() || 连.是暂需等待()) 占位.push_back(连.值());
+  }
+  const std::size_t 之前 = 打开的描述符数();
+  int 超时数 = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const 字符串 m = 事故([&] { 发送请求("GET", "127.0.0.1", 端口, "/", 罄, "", 1); });
+    if (m == "网络操作超时") ++超时数;
+  }
+  EXPECT_EQ(打开的描述符数(), 之前);
+  EXPECT_GT(超时数, 900);
+  for (传输连接 c : 占位) 关闭(c);
+  close(听);
 }
 
 }  // namespace

@@ -227,7 +227,8 @@ int 查找地址(const 字符串& 主机, 整数 端口, bool 被动, addrinfo*&
 混合数组引用类 棠舟_传输控制协议_等待(整数 连接, 整数 关注, 整数 超时) {
   if (关注 < 1 || 关注 > 3 || 超时 < -1 || 超时 > INT_MAX) return 答(负错误(EINVAL), 整数{0});
   int fd;
-  if (!取描述符(连接, fd)) return 答(负错误(EBADF), 整数{0});
+  // poll skips a negative descriptor and would only sleep out the time-out.
+  if (!取描述符(连接, fd) || fd < 0) return 答(负错误(EBADF), 整数{0});
   pollfd 项{fd, 0, 0};
   if (关注 & 1) 项.events |= POLLIN;
   if (关注 & 2) 项.events |= POLLOUT;

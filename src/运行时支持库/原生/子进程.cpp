@@ -92,13 +92,27 @@ int 添加标志(int 描述符, int 取, int 设, int 标志) {
   return 0;
 }
 
-// A pipe whose ends are close-on-exec and whose read end does not block (the
-// write end is the child's and stays blocking). 0 or the error number.
+// Moves a pipe end that took a free standard stream number (this process
+// started with 0, 1 or 2 closed) to 3 or above, so that the file actions that
+// set up the child's streams cannot close or replace it. Every end ends up
+// close-on-exec. 0 or the error number.
+int 移出标准流(int& 端) {
+  if (端 > 2) return 添加标志(端, F_GETFD, F_SETFD, FD_CLOEXEC);
+  const int 新 = fcntl(端, F_DUPFD_CLOEXEC, 3);
+  if (新 == -1) return errno;
+  close(端);
+  端 = 新;
+  return 0;
+}
+
+// A pipe whose ends are close-on-exec, at descriptor 3 or above, and whose
+// read end does not block (the write end is the child's and stays blocking).
+// 0 or the error number.
 int 创建捕获管道(int 端[2]) {
   端[0] = 端[1] = -1;
   if (pipe(端) != 0) return errno;
-  int 错误号 = 添加标志(端[0], F_GETFD, F_SETFD, FD_CLOEXEC);
-  if (错误号 == 0) 错误号 = 添加标志(端[1], F_GETFD, F_SETFD, FD_CLOEXEC);
+  int 错误号 = 移出标准流(端[0]);
+  if (错误号 == 0) 错误号 = 移出标准流(端[1]);
   if (错误号 == 0) 错误号 = 添加标志(端[0], F_GETFL, F_SETFL, O_NONBLOCK);
   if (错误号 != 0) {
     close(端[0]);

@@ -18,6 +18,16 @@ namespace {
 
 void 写路径行(const char* 格式, const 字符串& 路径) { std::fprintf(stderr, 格式, 路径.c_str()); }
 
+// A folder opens for reading but has no bytes to give: its seek reports a
+// size that no read delivers. It ends the read naming its path.
+void 拒绝文件夹(std::FILE* 文件, const 字符串& 路径, const char* 消息) {
+  struct stat 状态;
+  if (fstat(fileno(文件), &状态) != 0 || !S_ISDIR(状态.st_mode)) return;
+  std::fclose(文件);
+  写路径行("无法读取文件：%s\n", 路径);
+  原生失败(消息);
+}
+
 // mkdir on every prefix of the folder path that ends before a "/" (from its
 // second byte on, so a leading "/" is never a separator) and on the whole
 // path. A prefix that already exists as a folder is fine, so doubled
@@ -72,6 +82,7 @@ void 创建父文件夹(const 字符串& 路径, const char* 复制失败消息)
     写路径行("无法打开文件：%s\n", 路径);
     原生失败("读取文件失败");
   }
+  拒绝文件夹(文件, 路径, "读取文件失败");
   // A stream whose size cannot be found by seeking (a pipe, a terminal) is
   // not read at all, so the read below always stays within the buffer.
   long 大小 = std::fseek(文件, 0, SEEK_END) == 0 ? std::ftell(文件) : -1;
@@ -134,6 +145,7 @@ void 创建父文件夹(const 字符串& 路径, const char* 复制失败消息)
     写路径行("无法打开文件：%s\n", 路径);
     原生失败("读取文件字节串失败");
   }
+  拒绝文件夹(文件, 路径, "读取文件字节串时未能读完整个文件");
   auto 失败 = [&](const char* 消息) {
     std::fclose(文件);
     原生失败(消息);
