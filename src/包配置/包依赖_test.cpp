@@ -274,7 +274,12 @@ TEST(包图, 读包文件已带的路径不再加层前缀) {
     int 次数 = 0;
     写引用(抽象语法解析编译单元顶层引用(),
            抽象语法解析编译单元顶层类型([&](const 字符串& 文件, const 列<表达式>& 词法列) {
-             if (文件 == 坏 && ++次数 >= e.自第几次) return 测试::定义列({});
+             if (文件 == 坏) {
+               // Its answers change between readings; a new line at the end
+               // changes the bytes, so the reader cannot reuse an earlier parse.
+               写文件(坏, 读文件(坏) + "\n");
+               if (++次数 >= e.自第几次) return 测试::定义列({});
+             }
              return 原(文件, 词法列);
            }));
     字符串 期望;
