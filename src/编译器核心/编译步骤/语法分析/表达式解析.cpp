@@ -114,11 +114,10 @@ bool 至少有(const 解析栈& 栈, 整数 n) {
 
 // How a parse is run: 参照 runs the definitions' own algorithms (fresh
 // keyword tables and searches at every step, marks copied at every
-// reduction), the oracle of the tests; otherwise the input analysis keeps
-// 备忘 and the marks are joined.
+// reduction), the oracle of the tests; otherwise the input analysis reuses
+// what it noted in the stack cells and the marks are joined.
 struct 解析方式 {
   bool 参照 = false;
-  输入分析备忘* 备忘 = nullptr;
 };
 
 }  // namespace
@@ -395,7 +394,7 @@ namespace {
   if (输入.是罄()) 发生事故("输入不可为空105");
   详细调试打印行([&] { return "正在执行单一步骤，输入是：" + 表达式列表示(输入) + "， 栈是" + 栈表示(栈); });
   列构造器<待处理理解项> 结果;
-  const 列<输入分析结果> 读法 = 方式.参照 ? 分析输入(栈, 输入) : 分析输入(栈, 输入, *方式.备忘);
+  const 列<输入分析结果> 读法 = 方式.参照 ? 分析输入(栈, 输入) : 快速分析输入(栈, 输入);
   for (const 输入分析结果& 读 : 读法) {
     const auto& [新栈, 待移入, 余下输入] = 读;
     const 列<解析栈> 各栈 = 移位或规约(文件名, 新栈, 待移入, 方式);
@@ -492,23 +491,20 @@ namespace {
 
 列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
                          const 失败回调类型& 失败回调) {
-  输入分析备忘 备忘;
-  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{false, &备忘});
+  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{});
 }
 
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                      const 失败回调类型& 失败回调) {
-  输入分析备忘 备忘;
-  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{false, &备忘});
+  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
-  输入分析备忘 备忘;
-  return 解析(文件名, 词法元素, 解析方式{false, &备忘});
+  return 解析(文件名, 词法元素, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记_参照(const 字符串& 文件名, const 列<表达式>& 词法元素) {
-  return 解析(文件名, 词法元素, 解析方式{true, nullptr});
+  return 解析(文件名, 词法元素, 解析方式{true});
 }
 
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) { return 进行解析及语义标记(文件名, 词法元素).first; }
