@@ -16,8 +16,10 @@
 #include "标准库/语言核心/引用.hpp"
 #include "标准库/语言核心/异常.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <functional>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct 操作符组表 {
   列<操作符> 结构;
   列<操作符> 类型;
   列<操作符> 控制;
+  std::unordered_map<整数, 语义标记种类> 按标号;
 };
 const 操作符组表* 组表 = nullptr;
 
@@ -47,9 +50,8 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 }
 
 语义标记种类 操作符标记种类(const 操作符& 符, const 字符串& 文字) {
-  if (操作符在集合中(符, 结构操作符们())) return 结构操作符标记;
-  if (操作符在集合中(符, 类型操作符们())) return 类型操作符标记;
-  if (操作符在集合中(符, 控制操作符们())) return 控制操作符标记;
+  // The groups never change after start-up: their kinds by id, first group first.
+  if (const auto 有 = 组表->按标号.find(获取标号(符)); 有 != 组表->按标号.end()) return 有->second;
   if (串开头是它吗("《《内建类型：", 文字)) return 内建类型标记;
   if (串开头是它吗("《《内建函数：", 文字)) return 内建函数标记;
   if (串开头是它吗("《《内建", 文字)) return 内建常量标记;
@@ -277,36 +279,44 @@ using 规约对 = std::pair<解析栈, 栈素>;
     const 栈素& 顶键 = 栈.尾().头();
     if (顶式.种类() != 栈素种类::栈式 || 顶键.种类() != 栈素种类::栈操作符) 发生事故("栈的格式有问题");
     const 解析栈& 余下 = 栈.尾().尾();
-    列构造器<std::pair<符序, 符序>> 对造;
+    // Every pair (incoming candidate, stacked candidate) is tested, in order.
+    bool 有可 = false;
+    bool 有不可 = false;
     for (const 符序& a : 元素.符序们()) {
-      for (const 符序& b : 顶键.符序们()) 对造.加(std::pair<符序, 符序>(a, b));
+      for (const 符序& b : 顶键.符序们()) {
+        if (可以规约(a, b, 栈, 元素)) {
+          有可 = true;
+        } else {
+          有不可 = true;
+        }
+      }
     }
-    const 列<std::pair<符序, 符序>> 对们 = 对造.完成(罄);
-    const auto [可规约, 不可规约] =
-        条件分类(对们, [&](const std::pair<符序, 符序>& 对) { return 可以规约(对.first, 对.second, 栈, 元素); });
-    if (可规约.是罄()) {
+    if (!有可) {
       结果.加(规约对(栈, 元素));
       continue;
     }
-    std::vector<任务> 后继;
-    if (不可规约.是罄()) {
+    const std::size_t 起 = 待办.size();
+    if (!有不可) {
       // Every pair reduces: reduce the stacked operator and look again.
-      for (const 解析栈& s : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({s, 元素});
+      for (const 解析栈& s : 栈尾规约(文件名, 栈, 方式)) 待办.push_back({s, 元素});
     } else {
       // The pairs disagree: follow each pair on its own.
-      for (const auto& [a, b] : 对们) {
-        解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
-        后继.push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+      for (const 符序& a : 元素.符序们()) {
+        for (const 符序& b : 顶键.符序们()) {
+          解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
+          待办.push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+        }
       }
     }
-    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+    std::reverse(待办.begin() + static_cast<std::ptrdiff_t>(起), 待办.end());
   }
   return 结果.完成(罄);
 }
 
 列<解析栈> 移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 解析栈& 起始待移入, const 解析方式& 方式) {
   // A task pushes 待移入 on 栈; a pair task continues one answer of
-  // 进行操作符规约 with the elements after the keyword.
+  // 进行操作符规约 (栈 and the keyword 元素) with the elements after the
+  // keyword.
   struct 任务 {
     bool 是对;
     解析栈 栈;
@@ -319,21 +329,28 @@ using 规约对 = std::pair<解析栈, 栈素>;
   while (!待办.empty()) {
     任务 当前 = std::move(待办.back());
     待办.pop_back();
-    std::vector<任务> 后继;
+    // Successors are pushed in order, then turned round so they run in order.
+    const std::size_t 起 = 待办.size();
     if (当前.是对) {
       const 解析栈& 规约后栈 = 当前.栈;
       const 解析栈& 余 = 当前.待移入;
       非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
       const 栈素& 键 = *当前.元素;
-      const auto [完成的, 未完成的] = 条件分类(键.符序们(), [](const 符序& 候) {
-        return 候.second == 长度(获取所有组件(候.first)) - 1;
-      });
-      if (!完成的.是罄()) {
+      auto 已完成 = [](const 符序& 候) { return 候.second == 长度(获取所有组件(候.first)) - 1; };
+      bool 有完成 = false;
+      bool 有未完成 = false;
+      for (const 符序& 候 : 键.符序们()) (已完成(候) ? 有完成 : 有未完成) = true;
+      if (有完成 && 有未完成) {
+        const auto [完成的, 未完成的] = 条件分类(键.符序们(), 已完成);
         const 解析栈 推后 = 缀(栈操作符(完成的, 键.关键词()), 规约后栈);
-        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 后继.push_back({false, t, 余, std::nullopt});
-      }
-      if (!未完成的.是罄()) {
-        后继.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
+        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 待办.push_back({false, t, 余, std::nullopt});
+        待办.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
+      } else if (有完成) {
+        // All of them complete: the keyword as it is.
+        const 解析栈 推后 = 缀(键, 规约后栈);
+        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 待办.push_back({false, t, 余, std::nullopt});
+      } else if (有未完成) {
+        待办.push_back({false, 缀(std::move(*当前.元素), 规约后栈), 余, std::nullopt});
       }
     } else {
       const 解析栈& 栈 = 当前.栈;
@@ -348,16 +365,16 @@ using 规约对 = std::pair<解析栈, 栈素>;
       switch (e.种类()) {
         case 栈素种类::栈绑定:
         case 栈素种类::栈式:
-          后继.push_back({false, 缀(e, 栈), 余, std::nullopt});
+          待办.push_back({false, 缀(e, 栈), 余, std::nullopt});
           break;
         case 栈素种类::栈操作符:
-          for (const 规约对& 对 : 操作符规约(文件名, 栈, e, 方式)) 后继.push_back({true, 对.first, 余, 对.second});
+          for (const 规约对& 对 : 操作符规约(文件名, 栈, e, 方式)) 待办.push_back({true, 对.first, 余, 对.second});
           break;
         case 栈素种类::栈文件结尾:
           if (余.是罄()) {
             // End of input: reduce the top operator until one element is left.
             if (至少有(栈, 2)) {
-              for (const 解析栈& t : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({false, t, {栈文件结尾}, std::nullopt});
+              for (const 解析栈& t : 栈尾规约(文件名, 栈, 方式)) 待办.push_back({false, t, {栈文件结尾}, std::nullopt});
             } else {
               结果.加(缀(e, 栈));
             }
@@ -369,7 +386,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
                    "\n当前栈是：" + 栈表示(栈));
       }
     }
-    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+    std::reverse(待办.begin() + static_cast<std::ptrdiff_t>(起), 待办.end());
   }
   return 结果.完成(罄);
 }
@@ -524,7 +541,12 @@ void 初始化表达式解析() {
                   过期的不动点操作符(), 递归内联虑操作符(), 拉姆达操作符(), 有类型的拉姆达操作符(),
                   隐拉姆达操作符(), 内联虑操作符()};
   delete 组表;
-  组表 = new 操作符组表{std::move(结构), std::move(类型), std::move(控制)};
+  auto 新表 = new 操作符组表{std::move(结构), std::move(类型), std::move(控制), {}};
+  // emplace keeps the first group an id is met in, as the tests in order do.
+  for (const 操作符& 符 : 新表->结构) 新表->按标号.emplace(获取标号(符), 结构操作符标记);
+  for (const 操作符& 符 : 新表->类型) 新表->按标号.emplace(获取标号(符), 类型操作符标记);
+  for (const 操作符& 符 : 新表->控制) 新表->按标号.emplace(获取标号(符), 控制操作符标记);
+  组表 = 新表;
   写引用(解表达式引用(), 解表达式类型([](const 列<表达式>& 词法元素) { return 解表达式(词法元素); }));
   写引用(解表达式默认操作符引用(), 解表达式默认操作符类型([](const 字符串& 文件名) {
            return std::function<表达式(const 列<表达式>&)>(
