@@ -82,15 +82,54 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 
 namespace {
 
-// 规约组件语义标记 with the operands' marks joined, not copied.
-标记串 规约组件语义标记串(const 操作符& 顶栈整符, const 解析栈& 栈素们, const 列<操作符数据结构_组件>& 组件们) {
+// 匹配组件获取参数 over the elements in reading order, given by address.
+或可有<列<表达式>> 匹配组件获取参数之(整数 标号, const std::vector<const 操作符数据结构_栈素*>& 栈素们,
+                                 const 列<操作符数据结构_组件>& 组件们) {
+  列构造器<表达式> 参数;
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 操作符数据结构_栈素& 素 = *栈素们[i++];
+    bool 合 = false;
+    switch (组件.种类()) {
+      case 组件种类::字符串组件:
+        if (素.种类() == 栈素种类::栈操作符) {
+          合 = 存在吗(
+              [&](const 符序& 候) {
+                return 获取标号(候.first) == 标号 && 获取操作符组件字符串(候.first, 候.second) == 组件.串();
+              },
+              素.符序们());
+        }
+        break;
+      case 组件种类::元素组件:
+        if (素.种类() == 栈素种类::栈式) {
+          参数.加(素.式());
+          合 = true;
+          break;
+        }
+        [[fallthrough]];
+      case 组件种类::绑定组件:
+        if (素.种类() == 栈素种类::栈绑定) {
+          参数.加(添加注释列到表达式(自由变量(素.名称()), 素.前注释(), 素.后注释()));
+          合 = true;
+        }
+        break;
+      default:
+        发生事故("表192？");
+    }
+    if (!合) return 可无;
+  }
+  return 可有(参数.完成(罄));
+}
+
+// 规约组件语义标记 over the elements in reading order, given by address,
+// with the operands' marks joined, not copied.
+标记串 规约组件语义标记串之(const 操作符& 顶栈整符, const std::vector<const 操作符数据结构_栈素*>& 栈素们,
+                           const 列<操作符数据结构_组件>& 组件们) {
   std::vector<标记串> 段;
-  解析栈 素余 = 栈素们;
-  列<操作符数据结构_组件> 组余 = 组件们;
-  while (!素余.是罄() || !组余.是罄()) {
-    if (素余.是罄() || 组余.是罄()) 发生事故("规约组件与栈素数量不一致");
-    const 操作符数据结构_栈素& 素 = 素余.头();
-    const 组件种类 组 = 组余.头().种类();
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 操作符数据结构_栈素& 素 = *栈素们[i++];
+    const 组件种类 组 = 组件.种类();
     if (素.种类() == 栈素种类::栈式 && 组 == 组件种类::元素组件) {
       段.push_back(素.标记串们());
     } else if (素.种类() == 栈素种类::栈绑定 && 组 != 组件种类::字符串组件) {
@@ -98,8 +137,6 @@ namespace {
     } else if (素.种类() == 栈素种类::栈操作符 && 组 == 组件种类::字符串组件) {
       段.push_back(标记串({构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词())}));
     }
-    素余 = 素余.尾();
-    组余 = 组余.尾();
   }
   return 标记串::连接(std::move(段));
 }
@@ -186,9 +223,24 @@ namespace {
     const 列<操作符数据结构_组件>& 组件们 = 获取所有组件(符);
     const 整数 n = 长度(组件们);
     if (!至少有(栈, n)) continue;
-    const 解析栈 栈素们 = 反转(取(n, 栈));
-    const 解析栈 余下栈素 = 放(n, 栈);
-    const 或可有<列<表达式>> 参数 = 匹配组件获取参数(获取标号(符), 栈素们, 组件们);
+    // The reference form takes the elements as a reversed list; the fast one
+    // points at them where they are.
+    解析栈 栈素们;
+    std::vector<const 操作符数据结构_栈素*> 各素;
+    const 解析栈* 余下 = &栈;
+    if (方式.参照) {
+      栈素们 = 反转(取(n, 栈));
+      余下 = nullptr;
+    } else {
+      for (整数 i = 0; i < n; ++i) {
+        各素.push_back(&余下->头());
+        余下 = &余下->尾();
+      }
+      std::reverse(各素.begin(), 各素.end());
+    }
+    const 解析栈 余下栈素 = 方式.参照 ? 放(n, 栈) : *余下;
+    const 或可有<列<表达式>> 参数 = 方式.参照 ? 匹配组件获取参数(获取标号(符), 栈素们, 组件们)
+                                               : 匹配组件获取参数之(获取标号(符), 各素, 组件们);
     if (!参数.是可有()) {
       非常详细调试打印行([] { return 字符串("参数获取失败"); });
       continue;
@@ -205,7 +257,7 @@ namespace {
       列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
     } else {
-      标记串 标记们 = 规约组件语义标记串(符, 栈素们, 组件们);
+      标记串 标记们 = 规约组件语义标记串之(符, 各素, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
     }
   }

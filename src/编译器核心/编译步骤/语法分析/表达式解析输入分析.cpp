@@ -425,6 +425,8 @@ const 继续项指针& 期待栈操作符之错() {
     }
     const 列<符序> 无绑定们 = 无绑定.完成(罄);
     if (无绑定们.是罄()) return 结果.完成(罄);
+    // No candidate binds: the narrowed stack would be the stack itself.
+    if (长度(无绑定们) == 长度(顶.符序们())) return 快速开始(栈, 输入);
     const 栈素列 窄栈 = 缀(栈操作符(无绑定们, 顶.关键词()), 栈尾);
     return 结果.完成(快速开始(窄栈, 输入));
   }
