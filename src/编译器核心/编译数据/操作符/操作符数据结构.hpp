@@ -193,6 +193,11 @@ class 操作符数据结构_栈素 {
   // 栈操作符
   const 列<符序>& 符序们() const { return std::get<操作符项>(内容_).符序们; }
   const 字符串& 关键词() const { return std::get<操作符项>(内容_).关键词; }
+  // What the parser has worked out about this 栈操作符 in the stack cell that
+  // holds it (it depends on the cells below): null until set. A copy starts
+  // without it, since a copy sits in another cell.
+  const std::shared_ptr<const void>& 格备忘() const { return std::get<操作符项>(内容_).备忘.值; }
+  void 置格备忘(std::shared_ptr<const void> 值) const { std::get<操作符项>(内容_).备忘.值 = std::move(值); }
   // 栈绑定
   const 字符串& 名称() const { return std::get<绑定项>(内容_).名称; }
   const 列<字符串>& 前注释() const { return std::get<绑定项>(内容_).前注释; }
@@ -203,9 +208,25 @@ class 操作符数据结构_栈素 {
   const 标记串& 标记串们() const { return std::get<式项>(内容_).串; }
 
  private:
+  // Copying or moving gives an empty note: the note belongs to one cell.
+  struct 格备忘项 {
+    mutable std::shared_ptr<const void> 值;
+    格备忘项() = default;
+    格备忘项(const 格备忘项&) noexcept {}
+    格备忘项(格备忘项&&) noexcept {}
+    格备忘项& operator=(const 格备忘项&) noexcept {
+      值.reset();
+      return *this;
+    }
+    格备忘项& operator=(格备忘项&&) noexcept {
+      值.reset();
+      return *this;
+    }
+  };
   struct 操作符项 {
     列<符序> 符序们;
     字符串 关键词;
+    格备忘项 备忘;
   };
   struct 绑定项 {
     字符串 名称;

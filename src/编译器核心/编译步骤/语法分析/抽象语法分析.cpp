@@ -1,6 +1,7 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 
 #include <functional>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -217,11 +218,24 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列�
 // ---------------------------------------------------------------------------
 // Identifier literals.
 
-或可有<内建常量> 尝试解析标识符为内建常量(const 字符串& 串) {
+或可有<内建常量> 尝试解析标识符为内建常量_参照(const 字符串& 串) {
   for (const 内建常量 量 : 所有内建常量()) {
     if (字符串相等吗(内建常量表示(量), 串)) return 可有(量);
   }
   return 可无;
+}
+
+或可有<内建常量> 尝试解析标识符为内建常量(const 字符串& 串) {
+  // Every identifier of a file is looked up: the texts are fixed, so they are
+  // gathered once, the first constant of a text kept, as the search finds it.
+  static const std::unordered_map<字符串, 内建常量>* 按文字 = [] {
+    auto 表 = new std::unordered_map<字符串, 内建常量>();
+    for (const 内建常量 量 : 所有内建常量()) 表->emplace(内建常量表示(量), 量);
+    return 表;
+  }();
+  const auto 有 = 按文字->find(串);
+  if (有 == 按文字->end()) return 可无;
+  return 可有(有->second);
 }
 
 namespace {

@@ -54,6 +54,9 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列�
 
 // Identifiers that denote literals: 阳, 阴, 元, built-in constants, numerals.
 或可有<内建常量> 尝试解析标识符为内建常量(const 字符串& 串);
+// The same answer by the plain search over every constant's text; the tests'
+// oracle for the table the form above looks in.
+或可有<内建常量> 尝试解析标识符为内建常量_参照(const 字符串& 串);
 表达式 解析标识符字面量(const 表达式& 式);
 文件定义列 解析文件定义列标识符字面量(const 文件定义列& 定义列);
 语义标记草稿 解析语义标记草稿标识符字面量(const 语义标记草稿& 草稿);

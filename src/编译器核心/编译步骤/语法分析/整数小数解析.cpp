@@ -1,5 +1,6 @@
 #include "编译器核心/编译步骤/语法分析/整数小数解析.hpp"
 
+#include <array>
 #include <cstdint>
 
 #include "标准库/数学运算/转换.hpp"
@@ -57,7 +58,32 @@ namespace 棠舟 {
   return 值;
 }
 
+namespace {
+
+// Whether some byte of 文字 occurs nowhere in the digit characters' text: then
+// some character of it is not among them, and it is no number. Every
+// identifier is tried, so most are turned away here without being split.
+bool 有非数字字节(const 字符串& 文字) {
+  static constexpr char 数字字[] = "0123456789.零一二三四五六七八九点";
+  static const auto* 可有字节 = [] {
+    auto* 表 = new std::array<bool, 256>{};
+    for (const char* p = 数字字; *p != '\0'; ++p) (*表)[static_cast<unsigned char>(*p)] = true;
+    return 表;
+  }();
+  for (const char c : 文字) {
+    if (!(*可有字节)[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 或可有<单字解析结果> 尝试解析字符串为数字(const 字符串& 文字) {
+  if (有非数字字节(文字)) return 可无;
+  return 尝试解析字符串为数字_参照(文字);
+}
+
+或可有<单字解析结果> 尝试解析字符串为数字_参照(const 字符串& 文字) {
   const 列<字符串> 各字 = 串转通字符(文字);
   if (各字.是罄()) return 可无;
   for (const auto& 字 : 各字) {

@@ -49,8 +49,12 @@ class 单字解析结果 {
 // one double operation each, so 333 gives 0.3330000000000001; [] is 0.0.
 小数 编译小数(const 列<字符串>& 数字列);
 
-// 可有 the value when the whole text is a numeral, otherwise 可无.
+// 可有 the value when the whole text is a numeral, otherwise 可无. A text
+// with a byte that no digit character holds is turned away before it is
+// split into characters.
 或可有<单字解析结果> 尝试解析字符串为数字(const 字符串& 文字);
+// The same by the definition alone, every text split first: the tests' oracle.
+或可有<单字解析结果> 尝试解析字符串为数字_参照(const 字符串& 文字);
 
 template <>
 struct 值转储<单字解析结果> {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,33 @@ TEST(整数小数解析, 整数) {
 TEST(整数小数解析, 非数字) {
   for (const char* 文字 : {"", "十二", "〇", "-1", "+1", "1e5", " 1", "１", "1.2.3", "1..2", "1点2.3", "甲"}) {
     EXPECT_FALSE(尝试解析字符串为数字(文字).是可有()) << 文字;
+  }
+}
+
+TEST(整数小数解析, 快速拒绝与逐字解析同果) {
+  // Texts over digit characters, their stray bytes (a lone byte of 零 or 点),
+  // and bytes no digit character holds.
+  const 字符串 片[] = {"1", "0", ".", "点", "零", "五", "\xE9", "\x9B", "\xB6", "\x82",
+                       "a", "甲", "十", "-", 字符串(1, '\0')};
+  std::mt19937 源(99);
+  for (int k = 0; k < 3000; ++k) {
+    字符串 文;
+    const int n = static_cast<int>(源() % 6);
+    for (int i = 0; i < n; ++i) 文 += 片[源() % std::size(片)];
+    // The outcome, or the message raised (a stray byte of a digit character
+    // passes the byte test and is refused by the character parse).
+    auto 经过 = [&](auto 解) {
+      或可有<单字解析结果> r = 可无;
+      const 字符串 消息 = 测试::事故([&] { r = 解(文); });
+      return std::pair(消息, r);
+    };
+    const auto 快 = 经过([](const 字符串& t) { return 尝试解析字符串为数字(t); });
+    const auto 参 = 经过([](const 字符串& t) { return 尝试解析字符串为数字_参照(t); });
+    EXPECT_BYTES(快.first, 参.first);
+    ASSERT_EQ(快.second.是可有(), 参.second.是可有()) << 文;
+    if (快.second.是可有()) {
+      EXPECT_EQ(快.second.内容(), 参.second.内容()) << 文;
+    }
   }
 }
 

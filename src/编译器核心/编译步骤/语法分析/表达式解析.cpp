@@ -16,8 +16,10 @@
 #include "标准库/语言核心/引用.hpp"
 #include "标准库/语言核心/异常.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <functional>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct 操作符组表 {
   列<操作符> 结构;
   列<操作符> 类型;
   列<操作符> 控制;
+  std::unordered_map<整数, 语义标记种类> 按标号;
 };
 const 操作符组表* 组表 = nullptr;
 
@@ -47,9 +50,8 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 }
 
 语义标记种类 操作符标记种类(const 操作符& 符, const 字符串& 文字) {
-  if (操作符在集合中(符, 结构操作符们())) return 结构操作符标记;
-  if (操作符在集合中(符, 类型操作符们())) return 类型操作符标记;
-  if (操作符在集合中(符, 控制操作符们())) return 控制操作符标记;
+  // The groups never change after start-up: their kinds by id, first group first.
+  if (const auto 有 = 组表->按标号.find(获取标号(符)); 有 != 组表->按标号.end()) return 有->second;
   if (串开头是它吗("《《内建类型：", 文字)) return 内建类型标记;
   if (串开头是它吗("《《内建函数：", 文字)) return 内建函数标记;
   if (串开头是它吗("《《内建", 文字)) return 内建常量标记;
@@ -80,15 +82,54 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 
 namespace {
 
-// 规约组件语义标记 with the operands' marks joined, not copied.
-标记串 规约组件语义标记串(const 操作符& 顶栈整符, const 解析栈& 栈素们, const 列<操作符数据结构_组件>& 组件们) {
+// 匹配组件获取参数 over the elements in reading order, given by address.
+或可有<列<表达式>> 匹配组件获取参数之(整数 标号, const std::vector<const 操作符数据结构_栈素*>& 栈素们,
+                                 const 列<操作符数据结构_组件>& 组件们) {
+  列构造器<表达式> 参数;
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 操作符数据结构_栈素& 素 = *栈素们[i++];
+    bool 合 = false;
+    switch (组件.种类()) {
+      case 组件种类::字符串组件:
+        if (素.种类() == 栈素种类::栈操作符) {
+          合 = 存在吗(
+              [&](const 符序& 候) {
+                return 获取标号(候.first) == 标号 && 获取操作符组件字符串(候.first, 候.second) == 组件.串();
+              },
+              素.符序们());
+        }
+        break;
+      case 组件种类::元素组件:
+        if (素.种类() == 栈素种类::栈式) {
+          参数.加(素.式());
+          合 = true;
+          break;
+        }
+        [[fallthrough]];
+      case 组件种类::绑定组件:
+        if (素.种类() == 栈素种类::栈绑定) {
+          参数.加(添加注释列到表达式(自由变量(素.名称()), 素.前注释(), 素.后注释()));
+          合 = true;
+        }
+        break;
+      default:
+        发生事故("表192？");
+    }
+    if (!合) return 可无;
+  }
+  return 可有(参数.完成(罄));
+}
+
+// 规约组件语义标记 over the elements in reading order, given by address,
+// with the operands' marks joined, not copied.
+标记串 规约组件语义标记串之(const 操作符& 顶栈整符, const std::vector<const 操作符数据结构_栈素*>& 栈素们,
+                           const 列<操作符数据结构_组件>& 组件们) {
   std::vector<标记串> 段;
-  解析栈 素余 = 栈素们;
-  列<操作符数据结构_组件> 组余 = 组件们;
-  while (!素余.是罄() || !组余.是罄()) {
-    if (素余.是罄() || 组余.是罄()) 发生事故("规约组件与栈素数量不一致");
-    const 操作符数据结构_栈素& 素 = 素余.头();
-    const 组件种类 组 = 组余.头().种类();
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 操作符数据结构_栈素& 素 = *栈素们[i++];
+    const 组件种类 组 = 组件.种类();
     if (素.种类() == 栈素种类::栈式 && 组 == 组件种类::元素组件) {
       段.push_back(素.标记串们());
     } else if (素.种类() == 栈素种类::栈绑定 && 组 != 组件种类::字符串组件) {
@@ -96,8 +137,6 @@ namespace {
     } else if (素.种类() == 栈素种类::栈操作符 && 组 == 组件种类::字符串组件) {
       段.push_back(标记串({构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词())}));
     }
-    素余 = 素余.尾();
-    组余 = 组余.尾();
   }
   return 标记串::连接(std::move(段));
 }
@@ -114,11 +153,10 @@ bool 至少有(const 解析栈& 栈, 整数 n) {
 
 // How a parse is run: 参照 runs the definitions' own algorithms (fresh
 // keyword tables and searches at every step, marks copied at every
-// reduction), the oracle of the tests; otherwise the input analysis keeps
-// 备忘 and the marks are joined.
+// reduction), the oracle of the tests; otherwise the input analysis reuses
+// what it noted in the stack cells and the marks are joined.
 struct 解析方式 {
   bool 参照 = false;
-  输入分析备忘* 备忘 = nullptr;
 };
 
 }  // namespace
@@ -185,9 +223,24 @@ namespace {
     const 列<操作符数据结构_组件>& 组件们 = 获取所有组件(符);
     const 整数 n = 长度(组件们);
     if (!至少有(栈, n)) continue;
-    const 解析栈 栈素们 = 反转(取(n, 栈));
-    const 解析栈 余下栈素 = 放(n, 栈);
-    const 或可有<列<表达式>> 参数 = 匹配组件获取参数(获取标号(符), 栈素们, 组件们);
+    // The reference form takes the elements as a reversed list; the fast one
+    // points at them where they are.
+    解析栈 栈素们;
+    std::vector<const 操作符数据结构_栈素*> 各素;
+    const 解析栈* 余下 = &栈;
+    if (方式.参照) {
+      栈素们 = 反转(取(n, 栈));
+      余下 = nullptr;
+    } else {
+      for (整数 i = 0; i < n; ++i) {
+        各素.push_back(&余下->头());
+        余下 = &余下->尾();
+      }
+      std::reverse(各素.begin(), 各素.end());
+    }
+    const 解析栈 余下栈素 = 方式.参照 ? 放(n, 栈) : *余下;
+    const 或可有<列<表达式>> 参数 = 方式.参照 ? 匹配组件获取参数(获取标号(符), 栈素们, 组件们)
+                                               : 匹配组件获取参数之(获取标号(符), 各素, 组件们);
     if (!参数.是可有()) {
       非常详细调试打印行([] { return 字符串("参数获取失败"); });
       continue;
@@ -204,7 +257,7 @@ namespace {
       列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
     } else {
-      标记串 标记们 = 规约组件语义标记串(符, 栈素们, 组件们);
+      标记串 标记们 = 规约组件语义标记串之(符, 各素, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
     }
   }
@@ -278,36 +331,44 @@ using 规约对 = std::pair<解析栈, 栈素>;
     const 栈素& 顶键 = 栈.尾().头();
     if (顶式.种类() != 栈素种类::栈式 || 顶键.种类() != 栈素种类::栈操作符) 发生事故("栈的格式有问题");
     const 解析栈& 余下 = 栈.尾().尾();
-    列构造器<std::pair<符序, 符序>> 对造;
+    // Every pair (incoming candidate, stacked candidate) is tested, in order.
+    bool 有可 = false;
+    bool 有不可 = false;
     for (const 符序& a : 元素.符序们()) {
-      for (const 符序& b : 顶键.符序们()) 对造.加(std::pair<符序, 符序>(a, b));
+      for (const 符序& b : 顶键.符序们()) {
+        if (可以规约(a, b, 栈, 元素)) {
+          有可 = true;
+        } else {
+          有不可 = true;
+        }
+      }
     }
-    const 列<std::pair<符序, 符序>> 对们 = 对造.完成(罄);
-    const auto [可规约, 不可规约] =
-        条件分类(对们, [&](const std::pair<符序, 符序>& 对) { return 可以规约(对.first, 对.second, 栈, 元素); });
-    if (可规约.是罄()) {
+    if (!有可) {
       结果.加(规约对(栈, 元素));
       continue;
     }
-    std::vector<任务> 后继;
-    if (不可规约.是罄()) {
+    const std::size_t 起 = 待办.size();
+    if (!有不可) {
       // Every pair reduces: reduce the stacked operator and look again.
-      for (const 解析栈& s : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({s, 元素});
+      for (const 解析栈& s : 栈尾规约(文件名, 栈, 方式)) 待办.push_back({s, 元素});
     } else {
       // The pairs disagree: follow each pair on its own.
-      for (const auto& [a, b] : 对们) {
-        解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
-        后继.push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+      for (const 符序& a : 元素.符序们()) {
+        for (const 符序& b : 顶键.符序们()) {
+          解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
+          待办.push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+        }
       }
     }
-    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+    std::reverse(待办.begin() + static_cast<std::ptrdiff_t>(起), 待办.end());
   }
   return 结果.完成(罄);
 }
 
 列<解析栈> 移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 解析栈& 起始待移入, const 解析方式& 方式) {
   // A task pushes 待移入 on 栈; a pair task continues one answer of
-  // 进行操作符规约 with the elements after the keyword.
+  // 进行操作符规约 (栈 and the keyword 元素) with the elements after the
+  // keyword.
   struct 任务 {
     bool 是对;
     解析栈 栈;
@@ -320,21 +381,28 @@ using 规约对 = std::pair<解析栈, 栈素>;
   while (!待办.empty()) {
     任务 当前 = std::move(待办.back());
     待办.pop_back();
-    std::vector<任务> 后继;
+    // Successors are pushed in order, then turned round so they run in order.
+    const std::size_t 起 = 待办.size();
     if (当前.是对) {
       const 解析栈& 规约后栈 = 当前.栈;
       const 解析栈& 余 = 当前.待移入;
       非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
       const 栈素& 键 = *当前.元素;
-      const auto [完成的, 未完成的] = 条件分类(键.符序们(), [](const 符序& 候) {
-        return 候.second == 长度(获取所有组件(候.first)) - 1;
-      });
-      if (!完成的.是罄()) {
+      auto 已完成 = [](const 符序& 候) { return 候.second == 长度(获取所有组件(候.first)) - 1; };
+      bool 有完成 = false;
+      bool 有未完成 = false;
+      for (const 符序& 候 : 键.符序们()) (已完成(候) ? 有完成 : 有未完成) = true;
+      if (有完成 && 有未完成) {
+        const auto [完成的, 未完成的] = 条件分类(键.符序们(), 已完成);
         const 解析栈 推后 = 缀(栈操作符(完成的, 键.关键词()), 规约后栈);
-        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 后继.push_back({false, t, 余, std::nullopt});
-      }
-      if (!未完成的.是罄()) {
-        后继.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
+        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 待办.push_back({false, t, 余, std::nullopt});
+        待办.push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 余, std::nullopt});
+      } else if (有完成) {
+        // All of them complete: the keyword as it is.
+        const 解析栈 推后 = 缀(键, 规约后栈);
+        for (const 解析栈& t : 栈尾规约(文件名, 推后, 方式)) 待办.push_back({false, t, 余, std::nullopt});
+      } else if (有未完成) {
+        待办.push_back({false, 缀(std::move(*当前.元素), 规约后栈), 余, std::nullopt});
       }
     } else {
       const 解析栈& 栈 = 当前.栈;
@@ -349,16 +417,16 @@ using 规约对 = std::pair<解析栈, 栈素>;
       switch (e.种类()) {
         case 栈素种类::栈绑定:
         case 栈素种类::栈式:
-          后继.push_back({false, 缀(e, 栈), 余, std::nullopt});
+          待办.push_back({false, 缀(e, 栈), 余, std::nullopt});
           break;
         case 栈素种类::栈操作符:
-          for (const 规约对& 对 : 操作符规约(文件名, 栈, e, 方式)) 后继.push_back({true, 对.first, 余, 对.second});
+          for (const 规约对& 对 : 操作符规约(文件名, 栈, e, 方式)) 待办.push_back({true, 对.first, 余, 对.second});
           break;
         case 栈素种类::栈文件结尾:
           if (余.是罄()) {
             // End of input: reduce the top operator until one element is left.
             if (至少有(栈, 2)) {
-              for (const 解析栈& t : 栈尾规约(文件名, 栈, 方式)) 后继.push_back({false, t, {栈文件结尾}, std::nullopt});
+              for (const 解析栈& t : 栈尾规约(文件名, 栈, 方式)) 待办.push_back({false, t, {栈文件结尾}, std::nullopt});
             } else {
               结果.加(缀(e, 栈));
             }
@@ -370,7 +438,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
                    "\n当前栈是：" + 栈表示(栈));
       }
     }
-    for (auto 它 = 后继.rbegin(); 它 != 后继.rend(); ++它) 待办.push_back(std::move(*它));
+    std::reverse(待办.begin() + static_cast<std::ptrdiff_t>(起), 待办.end());
   }
   return 结果.完成(罄);
 }
@@ -395,7 +463,7 @@ namespace {
   if (输入.是罄()) 发生事故("输入不可为空105");
   详细调试打印行([&] { return "正在执行单一步骤，输入是：" + 表达式列表示(输入) + "， 栈是" + 栈表示(栈); });
   列构造器<待处理理解项> 结果;
-  const 列<输入分析结果> 读法 = 方式.参照 ? 分析输入(栈, 输入) : 分析输入(栈, 输入, *方式.备忘);
+  const 列<输入分析结果> 读法 = 方式.参照 ? 分析输入(栈, 输入) : 快速分析输入(栈, 输入);
   for (const 输入分析结果& 读 : 读法) {
     const auto& [新栈, 待移入, 余下输入] = 读;
     const 列<解析栈> 各栈 = 移位或规约(文件名, 新栈, 待移入, 方式);
@@ -492,23 +560,20 @@ namespace {
 
 列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
                          const 失败回调类型& 失败回调) {
-  输入分析备忘 备忘;
-  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{false, &备忘});
+  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{});
 }
 
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                      const 失败回调类型& 失败回调) {
-  输入分析备忘 备忘;
-  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{false, &备忘});
+  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
-  输入分析备忘 备忘;
-  return 解析(文件名, 词法元素, 解析方式{false, &备忘});
+  return 解析(文件名, 词法元素, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记_参照(const 字符串& 文件名, const 列<表达式>& 词法元素) {
-  return 解析(文件名, 词法元素, 解析方式{true, nullptr});
+  return 解析(文件名, 词法元素, 解析方式{true});
 }
 
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) { return 进行解析及语义标记(文件名, 词法元素).first; }
@@ -528,7 +593,12 @@ void 初始化表达式解析() {
                   过期的不动点操作符(), 递归内联虑操作符(), 拉姆达操作符(), 有类型的拉姆达操作符(),
                   隐拉姆达操作符(), 内联虑操作符()};
   delete 组表;
-  组表 = new 操作符组表{std::move(结构), std::move(类型), std::move(控制)};
+  auto 新表 = new 操作符组表{std::move(结构), std::move(类型), std::move(控制), {}};
+  // emplace keeps the first group an id is met in, as the tests in order do.
+  for (const 操作符& 符 : 新表->结构) 新表->按标号.emplace(获取标号(符), 结构操作符标记);
+  for (const 操作符& 符 : 新表->类型) 新表->按标号.emplace(获取标号(符), 类型操作符标记);
+  for (const 操作符& 符 : 新表->控制) 新表->按标号.emplace(获取标号(符), 控制操作符标记);
+  组表 = 新表;
   写引用(解表达式引用(), 解表达式类型([](const 列<表达式>& 词法元素) { return 解表达式(词法元素); }));
   写引用(解表达式默认操作符引用(), 解表达式默认操作符类型([](const 字符串& 文件名) {
            return std::function<表达式(const 列<表达式>&)>(

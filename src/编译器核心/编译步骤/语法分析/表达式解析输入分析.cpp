@@ -1,6 +1,7 @@
 #include "编译器核心/编译步骤/语法分析/表达式解析输入分析.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -305,59 +306,44 @@ const 默认关键词表& 关键词表() {
 
 // For each operator cell met, the keywords the search of 匹配外层继续关键词
 // reaches from it, in its order, or the error it raises first. They depend
-// only on the cell and the cells below it, so a right-nested chain, whose
+// only on the cell and the cells below it, so they are noted in the cell's
+// 栈操作符 (格备忘) and live as long as the cell; a right-nested chain, whose
 // every step starts the search one cell higher, costs one cell per step.
-struct 输入分析备忘::实现 {
-  struct 项 {
-    栈素列 保活;  // keeps the cell, and so its address, alive
-    bool 有错 = false;
-    字符串 错;
-    std::shared_ptr<const std::vector<关键词项>> 目标;
-  };
-  std::unordered_map<const void*, 项> 表;
-  // The table keeps every cell it has seen alive, dead ones too; it is
-  // emptied when it grows past 上限, which stays above twice the longest
-  // search, so that the search a clearing forces is paid for by the steps
-  // before it.
-  std::size_t 上限 = std::size_t{1} << 16;
-
-  static const void* 键(const 栈素列& 格) { return &格.头(); }
-
-  const 项& 求(const 栈素列& 起);
+struct 继续项 {
+  bool 有错 = false;
+  字符串 错;
+  std::vector<关键词项> 目标;
 };
+using 继续项指针 = std::shared_ptr<const 继续项>;
 
-输入分析备忘::输入分析备忘() : 实_(std::make_unique<实现>()) {}
-输入分析备忘::~输入分析备忘() = default;
+const 继续项指针& 期待栈操作符之错() {
+  static const 继续项指针* 项 = new 继续项指针(std::make_shared<const 继续项>(继续项{true, "不可能285，期待栈操作符", {}}));
+  return *项;
+}
 
-const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈素列& 起) {
-  if (const auto 有 = 表.find(键(起)); 有 != 表.end()) return 有->second;
-  if (表.size() > 上限) 表.clear();
-  const std::size_t 原有 = 表.size();
-  // Cells are computed below-first over an explicit stack of frames; a frame
-  // that needs a cell not yet known pushes it and looks again when it is.
+// The note of a cell, computed if it is not there yet: cells are computed
+// below-first over an explicit stack of frames; a frame that needs a cell not
+// yet known pushes it and looks again when it is. A cell whose top is not an
+// operator has no note and gives its error at once.
+继续项指针 继续关键词(const 栈素列& 起) {
+  auto 已知 = [](const 栈素列& 格) -> 继续项指针 {
+    const 操作符数据结构_栈素& 素 = 格.头();
+    if (素.种类() != 栈素种类::栈操作符) return 期待栈操作符之错();
+    return std::static_pointer_cast<const 继续项>(素.格备忘());
+  };
+  if (继续项指针 有 = 已知(起)) return 有;
   struct 帧 {
-    栈素列 格;
+    const 栈素列* 格;
     列<符序>::迭代器 它{};
-    bool 已开始 = false;
     bool 有错 = false;
     字符串 错;
-    std::vector<std::shared_ptr<const std::vector<关键词项>>> 份;
-    explicit 帧(栈素列 g) : 格(std::move(g)) {}
+    std::vector<继续项指针> 份;
   };
   std::vector<帧> 帧们;
-  帧们.emplace_back(起);
+  帧们.push_back(帧{&起, 起.头().符序们().begin(), false, {}, {}});
   while (!帧们.empty()) {
     帧* f = &帧们.back();
-    const 操作符数据结构_栈素& 素 = f->格.头();
-    if (!f->已开始) {
-      f->已开始 = true;
-      if (素.种类() != 栈素种类::栈操作符) {
-        f->有错 = true;
-        f->错 = "不可能285，期待栈操作符";
-      } else {
-        f->它 = 素.符序们().begin();
-      }
-    }
+    const 操作符数据结构_栈素& 素 = f->格->头();
     bool 下推 = false;
     while (!f->有错 && f->它 != 素.符序们().end()) {
       const auto& [整符, 序号] = *f->它;
@@ -368,24 +354,23 @@ const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈
           f->错 = "组件中纯真连续的参数";
           break;
         }
-        f->份.push_back(std::make_shared<const std::vector<关键词项>>(
-            std::vector<关键词项>{关键词项之(符序(整符, 序号 + 2))}));
+        f->份.push_back(std::make_shared<const 继续项>(继续项{false, {}, {关键词项之(符序(整符, 序号 + 2))}}));
       } else if (序号 + 2 == L) {
-        栈素列 下 = f->格;
-        for (整数 i = 0; i <= 序号 && !下.是罄(); ++i) 下 = 下.尾();
-        if (!下.是罄()) {
-          const auto 有 = 表.find(键(下));
-          if (有 == 表.end()) {
-            帧们.emplace_back(std::move(下));
+        const 栈素列* 下 = f->格;
+        for (整数 i = 0; i <= 序号 && !下->是罄(); ++i) 下 = &下->尾();
+        if (!下->是罄()) {
+          继续项指针 有 = 已知(*下);
+          if (!有) {
+            帧们.push_back(帧{下, 下->头().符序们().begin(), false, {}, {}});
             下推 = true;
             break;
           }
-          if (有->second.有错) {
+          if (有->有错) {
             f->有错 = true;
-            f->错 = 有->second.错;
+            f->错 = 有->错;
             break;
           }
-          f->份.push_back(有->second.目标);
+          f->份.push_back(std::move(有));
         }
       } else {
         f->有错 = true;
@@ -395,28 +380,24 @@ const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈
       ++f->它;
     }
     if (下推) continue;
-    项 结果;
-    结果.保活 = f->格;
-    结果.有错 = f->有错;
-    结果.错 = std::move(f->错);
-    if (!结果.有错) {
-      if (f->份.size() == 1) {
-        结果.目标 = std::move(f->份.front());
-      } else {
-        auto 合 = std::make_shared<std::vector<关键词项>>();
-        for (const auto& 份 : f->份) 合->insert(合->end(), 份->begin(), 份->end());
-        结果.目标 = std::move(合);
-      }
+    继续项指针 结果;
+    if (f->有错) {
+      结果 = std::make_shared<const 继续项>(继续项{true, std::move(f->错), {}});
+    } else if (f->份.size() == 1) {
+      结果 = std::move(f->份.front());
+    } else {
+      继续项 合;
+      for (const 继续项指针& 份 : f->份) 合.目标.insert(合.目标.end(), 份->目标.begin(), 份->目标.end());
+      结果 = std::make_shared<const 继续项>(std::move(合));
     }
-    const void* k = 键(f->格);
+    素.置格备忘(结果);
     帧们.pop_back();
-    表.insert_or_assign(k, std::move(结果));
+    if (帧们.empty()) return 结果;
   }
-  上限 = std::max(上限, 2 * (表.size() - 原有));
-  return 表.at(键(起));
+  return nullptr;  // not reached
 }
 
-列<输入分析结果> 分析输入(const 栈素列& 栈, const 列<表达式>& 输入, 输入分析备忘& 备忘) {
+列<输入分析结果> 快速分析输入(const 栈素列& 栈, const 列<表达式>& 输入) {
   const 或可有<整数> n =
       查找元素序数条件([](const 操作符数据结构_栈素& 素) { return 素.种类() == 栈素种类::栈操作符; }, 栈);
   if (!n.是可有()) {
@@ -444,6 +425,8 @@ const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈
     }
     const 列<符序> 无绑定们 = 无绑定.完成(罄);
     if (无绑定们.是罄()) return 结果.完成(罄);
+    // No candidate binds: the narrowed stack would be the stack itself.
+    if (长度(无绑定们) == 长度(顶.符序们())) return 快速开始(栈, 输入);
     const 栈素列 窄栈 = 缀(栈操作符(无绑定们, 顶.关键词()), 栈尾);
     return 结果.完成(快速开始(窄栈, 输入));
   }
@@ -453,10 +436,10 @@ const 输入分析备忘::实现::项& 输入分析备忘::实现::求(const 栈
       // The trace lines name every element the search visits.
       外层 = 匹配外层继续关键词(栈, 输入, 1);
     } else {
-      const auto& 项 = 备忘.实().求(栈.尾());
-      if (项.有错) 发生事故(项.错);
+      const 继续项指针 项 = 继续关键词(栈.尾());
+      if (项->有错) 发生事故(项->错);
       列构造器<关键词匹配> 匹配们;
-      for (const 关键词项& 目标 : *项.目标) {
+      for (const 关键词项& 目标 : 项->目标) {
         或可有<列<表达式>> 后输入 = 顶层匹配(输入, 目标.字列);
         if (后输入.是可有()) 匹配们.加(关键词匹配(目标.关键词, 目标.候, 后输入.内容()));
       }

@@ -8,7 +8,6 @@
 // the optional trace lines.
 #pragma once
 
-#include <memory>
 #include <tuple>
 
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
@@ -48,27 +47,13 @@ using 输入分析结果 = std::tuple<列<操作符数据结构_栈素>, 列<操
 // the form below, and tests hold the two to the same readings and errors.
 列<输入分析结果> 分析输入(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入);
 
-// What the analysis keeps between the steps of one parse: for every operator
-// element seen so far (with the stack below it), the keywords that may follow
-// an operand above it. The stacks it has seen stay alive with it.
-class 输入分析备忘 {
- public:
-  输入分析备忘();
-  ~输入分析备忘();
-  输入分析备忘(const 输入分析备忘&) = delete;
-  输入分析备忘& operator=(const 输入分析备忘&) = delete;
-  struct 实现;
-  实现& 实() { return *实_; }
-
- private:
-  std::unique_ptr<实现> 实_;
-};
-
 // The same readings and errors as 分析输入, faster: the keyword tables and
 // their characters come from the default table once, a character lexeme is
 // matched only against keywords that begin with it, and the search for
-// keywords that continue an open operator reuses what 备忘 holds. With the
-// very detailed log on, the search runs as 分析输入 does, for its trace lines.
-列<输入分析结果> 分析输入(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入, 输入分析备忘& 备忘);
+// keywords that continue an open operator is noted in the stack cells it
+// visits (栈素 格备忘), so that later steps over the same cells reuse it. With
+// the very detailed log on, the search runs as 分析输入 does, for its trace
+// lines.
+列<输入分析结果> 快速分析输入(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入);
 
 }  // namespace 棠舟
