@@ -20,7 +20,7 @@ namespace 棠舟 {
 
 // 配置值: one literal value of a package file. The constructor numbers are
 // the declaration order.
-enum class 配置值种类 : std::uint8_t { 空 = 1, 爻, 整数, 小数, 字符串, 符号, 列, 典 };
+enum class 配置值种类 : std::uint8_t { 空种 = 1, 爻种, 整数种, 小数种, 字符串种, 符号种, 列种, 典种 };
 
 class 配置值;
 using 配置字段 = std::pair<字符串, 配置值>;
@@ -71,7 +71,7 @@ class 配置值 {
   friend 配置值 配置列(列<配置值>);
   friend 配置值 配置典(列<配置字段>);
 
-  配置值种类 种类_ = 配置值种类::空;
+  配置值种类 种类_ = 配置值种类::空种;
   std::shared_ptr<const 数据> 数据_;
 };
 

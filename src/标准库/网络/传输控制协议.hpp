@@ -36,19 +36,19 @@ inline 操作失败型 操作失败(整数 错误码) { return {错误码}; }
 template <class T>
 class 操作结果 {
  public:
-  enum class 种类 { 操作成功 = 1, 暂需等待, 连接已关闭, 操作失败 };
-  操作结果(连接已关闭型) : 种_(种类::连接已关闭) {}
-  操作结果(操作失败型 失败) : 种_(种类::操作失败), 码_(失败.错误码) {}
+  enum class 种类 { 成功种 = 1, 等待种, 关闭种, 失败种 };
+  操作结果(连接已关闭型) : 种_(种类::关闭种) {}
+  操作结果(操作失败型 失败) : 种_(种类::失败种), 码_(失败.错误码) {}
   static 操作结果 带值(种类 种, T 值) {
     操作结果 r(种);
     r.值_.emplace(std::move(值));
     return r;
   }
   种类 构造器() const { return 种_; }
-  bool 是操作成功() const { return 种_ == 种类::操作成功; }
-  bool 是暂需等待() const { return 种_ == 种类::暂需等待; }
-  bool 是连接已关闭() const { return 种_ == 种类::连接已关闭; }
-  bool 是操作失败() const { return 种_ == 种类::操作失败; }
+  bool 是操作成功() const { return 种_ == 种类::成功种; }
+  bool 是暂需等待() const { return 种_ == 种类::等待种; }
+  bool 是连接已关闭() const { return 种_ == 种类::关闭种; }
+  bool 是操作失败() const { return 种_ == 种类::失败种; }
   // The field of 操作成功 and 暂需等待.
   const T& 值() const { return *值_; }
   // The field of 操作失败.
@@ -67,12 +67,12 @@ class 操作结果 {
 template <class T>
 操作结果<std::decay_t<T>> 操作成功(T&& 值) {
   using 果 = 操作结果<std::decay_t<T>>;
-  return 果::带值(果::种类::操作成功, std::forward<T>(值));
+  return 果::带值(果::种类::成功种, std::forward<T>(值));
 }
 template <class T>
 操作结果<std::decay_t<T>> 暂需等待(T&& 值) {
   using 果 = 操作结果<std::decay_t<T>>;
-  return 果::带值(果::种类::暂需等待, std::forward<T>(值));
+  return 果::带值(果::种类::等待种, std::forward<T>(值));
 }
 
 template <class T>
