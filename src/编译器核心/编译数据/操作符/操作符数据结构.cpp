@@ -33,6 +33,7 @@ constinit 整数 调用符标号 = 0;
 
 标记串 标记串::连接(std::vector<标记串> 段) {
   std::vector<std::shared_ptr<const 节>> 非空;
+  非空.reserve(段.size());
   for (标记串& 片 : 段) {
     if (片.根_) 非空.push_back(std::move(片.根_));
   }
@@ -48,6 +49,9 @@ constinit 整数 调用符标号 = 0;
 }
 
 列<语义标记草稿> 标记串::展开() const {
+  if (!根_) return 罄;
+  // A single leaf is its own reading.
+  if (根_->段.empty()) return 根_->平;
   // The leaves in order, found by a depth-first walk over an explicit stack.
   std::vector<const 列<语义标记草稿>*> 叶们;
   std::vector<const 节*> 待;

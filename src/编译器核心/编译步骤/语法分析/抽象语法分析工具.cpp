@@ -57,6 +57,31 @@ const 字符串* 单字(const 表达式& 式) {
 }  // namespace
 
 列<列<表达式>> 切分顶层语句(const 列<表达式>& 词法列) {
+  // Built front to back: what 添加非空顶层语句 over reversed statements gives.
+  整数 圆括号深度 = 0;
+  列构造器<表达式> 当前句;
+  bool 当前非空 = false;
+  列构造器<列<表达式>> 句们;
+  for (const 表达式& 当前 : 词法列) {
+    const 字符串* 字 = 单字(当前);
+    if (字 != nullptr && *字 == "（") {
+      ++圆括号深度;
+    } else if (字 != nullptr && *字 == "）") {
+      // A stray "）" at depth 0 is kept and leaves the depth at 0.
+      if (圆括号深度 > 0) --圆括号深度;
+    } else if (字 != nullptr && *字 == "。" && 圆括号深度 == 0) {
+      if (当前非空) 句们.加(当前句.完成());
+      当前非空 = false;
+      continue;
+    }
+    当前句.加(当前);
+    当前非空 = true;
+  }
+  if (当前非空) 句们.加(当前句.完成());
+  return 句们.完成();
+}
+
+列<列<表达式>> 切分顶层语句_参照(const 列<表达式>& 词法列) {
   整数 圆括号深度 = 0;
   列<表达式> 反当前;
   列<列<表达式>> 反句们;
@@ -65,7 +90,6 @@ const 字符串* 单字(const 表达式& 式) {
     if (字 != nullptr && *字 == "（") {
       ++圆括号深度;
     } else if (字 != nullptr && *字 == "）") {
-      // A stray "）" at depth 0 is kept and leaves the depth at 0.
       if (圆括号深度 > 0) --圆括号深度;
     } else if (字 != nullptr && *字 == "。" && 圆括号深度 == 0) {
       反句们 = 添加非空顶层语句(反句们, 反当前);

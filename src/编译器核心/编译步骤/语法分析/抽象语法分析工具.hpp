@@ -22,6 +22,8 @@ namespace 棠舟 {
 
 // The statements in source order; the "。" that end them belong to none.
 列<列<表达式>> 切分顶层语句(const 列<表达式>& 词法列);
+// The same by the literal reading (reversed statements, reversed at the end).
+列<列<表达式>> 切分顶层语句_参照(const 列<表达式>& 词法列);
 
 // The names of a path 甲之乙之丙, outermost first.
 列<字符串> 表达式结构名称转字符串列(const 表达式& 式);

@@ -216,6 +216,15 @@ std::pair<列<表达式>, 列<字符串>> 附着前置词法注释(const 列<表
 }
 
 std::tuple<列<表达式>, 列<字符串>, 列<字符串>> 附着语句内部注释(const 列<表达式>& 式们) {
+  // Most statements hold no comment: both passes would copy them unchanged.
+  bool 有注释 = false;
+  for (const 表达式& 当前 : 式们) {
+    if (表达式是词法注释(当前)) {
+      有注释 = true;
+      break;
+    }
+  }
+  if (!有注释) return {式们, 罄, 罄};
   auto [l1, 后置] = 附着后置词法注释(式们);
   auto [l2, 前置] = 附着前置词法注释(l1);
   return {std::move(l2), std::move(前置), std::move(后置)};

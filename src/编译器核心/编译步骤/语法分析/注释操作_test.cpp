@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "testkit.hpp"
 #include "事故.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
@@ -183,6 +186,30 @@ TEST(注释操作, 语句内部注释的附着) {
   EXPECT_TRUE(未后.是罄());
   EXPECT_BYTES(测试::事故([&] { 附着前置词法注释(词("「：p：」「甲」「：t：」")); }), "后置词法注释未在前一步处理");
   EXPECT_BYTES(测试::事故([&] { 附着前置词法注释(词("若「：t：」「：p：」")); }), "后置词法注释未在前一步处理");
+}
+
+// Random lexeme runs, with and without comments, through the attachment and
+// through its two passes run in turn.
+TEST(注释操作, 语句内部注释与两遍一致) {
+  const char* 片[] = {"「甲」", "『s』", "若", "则", "「：p：」", "「：t：」", "\n", "【", "】"};
+  std::mt19937 源(7);
+  for (int 轮 = 0; 轮 < 400; ++轮) {
+    字符串 文本;
+    const int 长 = static_cast<int>(源() % 12);
+    const bool 无注 = 轮 % 2 == 0;
+    for (int i = 0; i < 长; ++i) {
+      std::size_t k = 源() % std::size(片);
+      if (无注 && (k == 4 || k == 5)) k = 0;
+      文本 += 片[k];
+    }
+    const 列<表达式> 词素 = 词法解析顶层(文本);
+    const auto [l, p, t] = 附着语句内部注释(词素);
+    const auto [l1, 后置] = 附着后置词法注释(词素);
+    const auto [l2, 前置] = 附着前置词法注释(l1);
+    EXPECT_EQ(l, l2) << 文本;
+    EXPECT_EQ(p, 前置) << 文本;
+    EXPECT_EQ(t, 后置) << 文本;
+  }
 }
 
 TEST(注释操作, 分离语句首尾注释) {
