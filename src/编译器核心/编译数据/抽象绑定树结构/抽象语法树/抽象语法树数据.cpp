@@ -1,73 +1,10 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
 
-#include <atomic>
 #include <bit>
 #include <cassert>
-#include <cstddef>
-#include <new>
 #include <vector>
 
 namespace 棠舟 {
-
-namespace {
-
-// Tree nodes and node texts come and go by the million in a parse; they are
-// carved from large slabs and recycled through a per-thread free list, which
-// is far cheaper than the allocator's paths for small blocks (and spares it
-// the consolidations its large requests set off). Slabs are never returned;
-// every slab stays linked from one global chain, so none is ever lost.
-template <std::size_t 大小>
-class 结点池 {
- public:
-  static void* 取() {
-    if (空闲 == nullptr) 补();
-    块* b = 空闲;
-    空闲 = b->下个;
-    return b;
-  }
-  static void 还(void* p) noexcept {
-    块* b = static_cast<块*>(p);
-    b->下个 = 空闲;
-    空闲 = b;
-  }
-
- private:
-  union 块 {
-    块* 下个;
-    alignas(std::max_align_t) unsigned char 存[大小];
-  };
-  static constexpr std::size_t 每板块数 = 2048;
-  struct 板 {
-    板* 下个;
-    块 块们[每板块数];
-  };
-  static void 补() {
-    板* 新 = static_cast<板*>(::operator new(sizeof(板)));
-    新->下个 = 所有板.load(std::memory_order_relaxed);
-    while (!所有板.compare_exchange_weak(新->下个, 新, std::memory_order_release, std::memory_order_relaxed)) {
-    }
-    for (std::size_t i = 每板块数; i-- > 0;) {
-      新->块们[i].下个 = 空闲;
-      空闲 = &新->块们[i];
-    }
-  }
-  static constinit inline thread_local 块* 空闲 = nullptr;
-  static constinit inline std::atomic<板*> 所有板{nullptr};
-};
-
-template <class T, class... 参数>
-T* 池建(参数&&... 参) {
-  void* p = 结点池<sizeof(T)>::取();
-  return ::new (p) T{std::forward<参数>(参)...};
-}
-
-template <class T>
-void 池删(T* p) noexcept {
-  p->~T();
-  结点池<sizeof(T)>::还(p);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // 节点名称
@@ -80,7 +17,7 @@ struct 节点名称::文本 {
 
 void 节点名称::文本指针::加一(文本* p) noexcept { ++p->计数; }
 void 节点名称::文本指针::减一(文本* p) noexcept {
-  if (--p->计数 == 0) 池删(p);
+  if (--p->计数 == 0) delete p;
 }
 
 namespace {
@@ -107,7 +44,7 @@ bool operator==(const 节点名称& a, const 节点名称& b) {
 
 节点名称 节点名称建::带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙, 列<字符串> 列甲,
                             列<字符串> 列乙) {
-  auto* 文本 = 池建<节点名称::文本>(std::size_t{1}, std::move(甲), std::move(乙), std::move(列甲), std::move(列乙));
+  auto* 文本 = new 节点名称::文本{1, {std::move(甲), std::move(乙)}, {std::move(列甲), std::move(列乙)}};
   return 节点名称(k, e, a, b, 节点名称::文本指针(文本));
 }
 
@@ -160,16 +97,16 @@ struct 表达式::自由变量结点 : 头 {
 };
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
-  return 表达式(池建<表达式::式结点>(表达式::头{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)));
+  return 表达式(new 表达式::式结点{{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
 }
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
-  return 表达式(池建<表达式::绑定结点>(表达式::头{1, nullptr, 表达式构造器::绑定}, std::move(名), std::move(体)));
+  return 表达式(new 表达式::绑定结点{{1, nullptr, 表达式构造器::绑定}, std::move(名), std::move(体)});
 }
 表达式 绑定变量(整数 序数) {
-  return 表达式(池建<表达式::绑定变量结点>(表达式::头{1, nullptr, 表达式构造器::绑定变量}, 序数));
+  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 表达式构造器::绑定变量}, 序数});
 }
 表达式 自由变量(字符串 名) {
-  return 表达式(池建<表达式::自由变量结点>(表达式::头{1, nullptr, 表达式构造器::自由变量}, std::move(名)));
+  return 表达式(new 表达式::自由变量结点{{1, nullptr, 表达式构造器::自由变量}, std::move(名)});
 }
 
 const 节点名称& 表达式::节点() const {
@@ -206,10 +143,10 @@ constinit thread_local bool 正在删除 = false;
 
 void 表达式::销毁(头* 结) noexcept {
   switch (结->构造器) {
-    case 表达式构造器::式节点: 池删(static_cast<式结点*>(结)); return;
-    case 表达式构造器::绑定: 池删(static_cast<绑定结点*>(结)); return;
-    case 表达式构造器::绑定变量: 池删(static_cast<绑定变量结点*>(结)); return;
-    case 表达式构造器::自由变量: 池删(static_cast<自由变量结点*>(结)); return;
+    case 表达式构造器::式节点: delete static_cast<式结点*>(结); return;
+    case 表达式构造器::绑定: delete static_cast<绑定结点*>(结); return;
+    case 表达式构造器::绑定变量: delete static_cast<绑定变量结点*>(结); return;
+    case 表达式构造器::自由变量: delete static_cast<自由变量结点*>(结); return;
   }
 }
 

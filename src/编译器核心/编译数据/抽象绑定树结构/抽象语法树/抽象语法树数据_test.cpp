@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -177,26 +176,6 @@ TEST(抽象语法树数据, 共享子树随最后的持有者释放) {
   EXPECT_TRUE(第N个(0, 副本.子节点()).同一(共));
   副本 = 自由变量("再换");
   EXPECT_EQ(共.子节点().头().构造器(), 表达式构造器::式节点);
-}
-
-// Freed nodes are reused: trees built over freed ones, of every constructor
-// and with texts, keep their contents apart while many slabs come and go.
-TEST(抽象语法树数据, 释放的结点重用时内容不混) {
-  for (int 轮 = 0; 轮 < 3; ++轮) {
-    std::vector<表达式> 留;
-    for (int i = 0; i < 5000; ++i) {
-      const 字符串 名 = "名" + std::to_string(i) + 字符串(static_cast<std::size_t>(i % 40), 'x');
-      表达式 e = 式节点(字符串节点(名), {自由变量(名), 绑定(可有(名), 绑定变量(i)), 绑定(可无, 自由变量("丙"))});
-      if (i % 3 != 0) 留.push_back(std::move(e));
-    }
-    int i = 0;
-    for (const 表达式& e : 留) {
-      while (i % 3 == 0) ++i;
-      const 字符串 名 = "名" + std::to_string(i) + 字符串(static_cast<std::size_t>(i % 40), 'x');
-      ASSERT_EQ(e, 式节点(字符串节点(名), {自由变量(名), 绑定(可有(名), 绑定变量(i)), 绑定(可无, 自由变量("丙"))}));
-      ++i;
-    }
-  }
 }
 
 }  // namespace
