@@ -244,6 +244,100 @@ std::pair<整数, 列<整数>> 输入输出多路等待(const 列<std::pair<整�
 爻 执行下一个任务(有);
 
 namespace 异步_内部 {
+// Blocks of one size kept for reuse. Every spawn makes a state cell and every
+// finished task frees one, a round of frees just before a round of makes;
+// the general allocator does that slowly. The free blocks are a stack of
+// addresses, not a chain through the blocks, so that the block a few takes
+// ahead is known and asked for early: a cell is written as soon as it is
+// taken. Blocks come from chunks that are never given back, each chunk linked
+// from the next so that all stay reachable. One thread, like the queue.
+template <std::size_t 大小, std::size_t 对齐>
+class 格池 {
+  static constexpr std::size_t 块对齐 = 对齐 > alignof(void*) ? 对齐 : alignof(void*);
+  static constexpr std::size_t 块大小 =
+      ((大小 > sizeof(void*) ? 大小 : sizeof(void*)) + 块对齐 - 1) / 块对齐 * 块对齐;
+  static constexpr std::size_t 每段块数 = 256;
+  static constexpr std::size_t 提前 = 8;
+  static_assert(块对齐 <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+ public:
+  static void* 取() {
+    if (空闲数_ != 0) {
+      --空闲数_;
+      if (空闲数_ >= 提前) __builtin_prefetch(空闲_[空闲数_ - 提前], 1);
+      return 空闲_[空闲数_];
+    }
+    if (剩余_ == 0) 加段();
+    void* 块 = 游标_;
+    游标_ += 块大小;
+    --剩余_;
+    if (剩余_ >= 提前) __builtin_prefetch(游标_ + (提前 - 1) * 块大小, 1);
+    return 块;
+  }
+  static void 还(void* 块) noexcept {
+    空闲_[空闲数_] = 块;
+    ++空闲数_;
+  }
+
+ private:
+  // The chunk's first block holds the address of the chunk before it. The
+  // stack grows here, with the blocks, to hold them all, so that a free never
+  // allocates.
+  static void 加段() {
+    if (空闲容量_ < 块数_ + 每段块数) {
+      const std::size_t 新容量 = 块数_ + 每段块数 > 空闲容量_ * 2 ? 块数_ + 每段块数 : 空闲容量_ * 2;
+      auto* 新栈 = static_cast<void**>(::operator new(新容量 * sizeof(void*)));
+      for (std::size_t i = 0; i < 空闲数_; ++i) 新栈[i] = 空闲_[i];
+      ::operator delete(空闲_);
+      空闲_ = 新栈;
+      空闲容量_ = 新容量;
+    }
+    auto* 段 = static_cast<unsigned char*>(::operator new(块大小 * (每段块数 + 1)));
+    ::new (static_cast<void*>(段)) void*(末段_);
+    末段_ = 段;
+    游标_ = 段 + 块大小;
+    剩余_ = 每段块数;
+    块数_ += 每段块数;
+  }
+  static inline constinit void** 空闲_ = nullptr;
+  static inline constinit std::size_t 空闲数_ = 0;
+  static inline constinit std::size_t 空闲容量_ = 0;
+  static inline constinit std::size_t 块数_ = 0;
+  static inline constinit unsigned char* 末段_ = nullptr;
+  static inline constinit unsigned char* 游标_ = nullptr;
+  static inline constinit std::size_t 剩余_ = 0;
+};
+
+// Single objects from their size's pool; arrays from the general allocator.
+template <class T>
+struct 格池分配器 {
+  using value_type = T;
+  格池分配器() = default;
+  template <class U>
+  格池分配器(const 格池分配器<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (n == 1) return static_cast<T*>(格池<sizeof(T), alignof(T)>::取());
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n == 1) {
+      格池<sizeof(T), alignof(T)>::还(p);
+    } else {
+      std::allocator<T>().deallocate(p, n);
+    }
+  }
+  template <class U>
+  friend bool operator==(const 格池分配器&, const 格池分配器<U>&) noexcept {
+    return true;
+  }
+};
+
+// A task's state cell, from the pool.
+template <class 甲>
+引用类<异步任务状态<甲>> 新状态格(异步任务状态<甲> 状态) {
+  return 引用类<异步任务状态<甲>>(std::allocator_arg, 格池分配器<异步任务状态<甲>>(), std::move(状态));
+}
+
 // The queued run of a spawned operation: it marks the state running, then
 // finished with the value or the message.
 template <class 甲, class F>
@@ -272,7 +366,7 @@ struct 派生运行 {
 template <class F>
 auto 派生(F 操作) {
   using 甲 = std::decay_t<decltype(以元调用(操作))>;
-  引用类<异步任务状态<甲>> 状态引用 = 新引用(异步任务状态<甲>(任务待运行));
+  引用类<异步任务状态<甲>> 状态引用 = 异步_内部::新状态格(异步任务状态<甲>(任务待运行));
   调度队列().emplace_back(异步_内部::派生运行<甲, F>{状态引用, std::move(操作)});
   return 构造异步任务(std::move(状态引用));
 }
@@ -308,14 +402,14 @@ struct 可等待尝试 {
 template <class F>
 auto 派生可等待(F 操作) {
   using 甲 = typename std::decay_t<decltype(以元调用(操作))>::结果类型;
-  引用类<异步任务状态<甲>> 状态引用 = 新引用(异步任务状态<甲>(任务待运行));
+  引用类<异步任务状态<甲>> 状态引用 = 异步_内部::新状态格(异步任务状态<甲>(任务待运行));
   调度队列().emplace_back(异步_内部::可等待尝试<甲, F>{状态引用, std::make_shared<F>(std::move(操作))});
   return 构造异步任务(std::move(状态引用));
 }
 
 template <class 甲>
 异步任务<std::decay_t<甲>> 立即完成(甲&& 值) {
-  return 构造异步任务(新引用(任务成功(std::forward<甲>(值))));
+  return 构造异步任务(异步_内部::新状态格(任务成功(std::forward<甲>(值))));
 }
 
 template <class 甲>

@@ -286,5 +286,41 @@ TEST_F(调度, 任务顺序与两个列表的队列相同) {
   EXPECT_EQ(实际.size(), static_cast<std::size_t>(任务数));
 }
 
+// State cells are reused once freed: a cell still held keeps its own state,
+// and a reused one starts afresh, in both a value type and a failure.
+TEST_F(调度, 重用的状态格互不相干) {
+  constexpr int 个数 = 1000;
+  std::vector<异步任务<整数>> 留着;
+  for (int 轮 = 0; 轮 < 3; ++轮) {
+    std::vector<异步任务<整数>> 这轮;
+    for (int i = 0; i < 个数; ++i) {
+      这轮.push_back(派生([轮, i]() -> 整数 {
+        if (i % 7 == 0) 发生事故("第" + std::to_string(i) + "个");
+        return 轮 * 个数 + i;
+      }));
+      // Every other handle of the round is dropped before its task runs.
+      if (i % 2 == 1) 这轮.pop_back();
+    }
+    EXPECT_FALSE(完成了吗(这轮.back()));
+    while (执行下一个任务(元)) {
+    }
+    for (const auto& t : 留着) EXPECT_TRUE(完成了吗(t));
+    for (std::size_t k = 0; k < 这轮.size(); ++k) {
+      const int i = static_cast<int>(2 * k);
+      if (i % 7 == 0) {
+        EXPECT_EQ(事故([&] { 异步_等待(这轮[k]); }), "第" + std::to_string(i) + "个");
+      } else {
+        EXPECT_EQ(异步_等待(这轮[k]), 轮 * 个数 + i);
+      }
+    }
+    if (轮 == 0) 留着 = 这轮;
+  }
+  for (std::size_t k = 0; k < 留着.size(); ++k) {
+    if (2 * k % 7 != 0) {
+      EXPECT_EQ(异步_等待(留着[k]), static_cast<整数>(2 * k));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace 棠舟

@@ -25,6 +25,10 @@ template <class T>
 class 引用类 {
  public:
   explicit 引用类(T 初值) : 格_(std::make_shared<格体>(std::move(初值))) {}
+  // The same cell, its storage (count and contents in one block) from 分配.
+  template <class 分配器>
+  引用类(std::allocator_arg_t, const 分配器& 分配, T 初值)
+      : 格_(std::allocate_shared<格体>(分配, std::move(初值))) {}
   const T& 读() const { return 格_->值; }
   void 写(T 值) const {
     格_->值 = std::move(值);
