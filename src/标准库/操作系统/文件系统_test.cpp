@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -344,6 +345,52 @@ TEST(文件系统, 内容少于大小的文件) {
   const 测试::子进程结果 r = 分叉运行([&] { 读文件字节串(路径); });
   EXPECT_EQ(r.状态, 1);
   EXPECT_BYTES(r.标准错误, "读取文件字节串时未能读完整个文件\n");
+}
+
+// The stream read the text read once was for every file: it stands beside
+// the descriptor read that plain files now take, which must give the same
+// bytes, the kinds of file it hands back to the stream included.
+std::string 流式读(const std::string& 路径) {
+  std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
+  if (文件 == nullptr) return "<open>";
+  struct stat 状态;
+  if (fstat(fileno(文件), &状态) == 0 && S_ISDIR(状态.st_mode)) {
+    std::fclose(文件);
+    return "<folder>";
+  }
+  const long 大小 = std::fseek(文件, 0, SEEK_END) == 0 ? std::ftell(文件) : -1;
+  if (大小 < 0) {
+    std::fclose(文件);
+    return "<seek>";
+  }
+  std::rewind(文件);
+  std::string 内容(static_cast<std::size_t>(大小), '\0');
+  内容.resize(std::fread(内容.data(), 1, 内容.size(), 文件));
+  std::fclose(文件);
+  return 内容;
+}
+
+TEST(文件系统, 读文件与流式读取所得相同) {
+  临时文件夹 夹;
+  std::string 杂(70000, '\0');
+  for (std::size_t i = 0; i < 杂.size(); ++i) 杂[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+  std::vector<std::string> 路径们;
+  for (const std::size_t 长 : {0u, 1u, 327u, 4095u, 4096u, 4097u, 65536u, 70000u}) {
+    路径们.push_back(夹.下("长" + std::string(1, 'x')) + std::to_string(长));
+    原样写(路径们.back(), 杂.substr(0, 长));
+  }
+  原样写(夹.下("含零"), std::string("a\0b\0\0c", 6));
+  路径们.push_back(夹.下("含零"));
+  // A plain file of size 0 with content, a file whose size says more than it
+  // holds, a device: each reads as the stream reads it.
+  for (const char* 特殊 : {"/proc/self/cmdline", "/sys/devices/system/cpu/online", "/dev/null", "/dev/zero"}) {
+    struct stat 状态;
+    if (stat(特殊, &状态) == 0) 路径们.push_back(特殊);
+  }
+  for (const std::string& 路径 : 路径们) {
+    SCOPED_TRACE(路径);
+    EXPECT_BYTES(读文件(路径), 流式读(路径));
+  }
 }
 
 // Makes folders below the current one until the working directory's path is

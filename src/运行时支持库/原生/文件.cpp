@@ -2,8 +2,11 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -76,15 +79,13 @@ void 创建父文件夹(const 字符串& 路径, const char* 复制失败消息)
 
 }  // namespace
 
-字符串 棠舟_同步读取文件(const 字符串& 路径) {
-  std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
-  if (文件 == nullptr) {
-    写路径行("无法打开文件：%s\n", 路径);
-    原生失败("读取文件失败");
-  }
+namespace {
+
+// The stream read, for what is not a plain file: a folder is refused, a
+// stream whose size cannot be found by seeking (a pipe, a terminal) is not
+// read at all, so the read always stays within the buffer.
+字符串 读流(std::FILE* 文件, const 字符串& 路径) {
   拒绝文件夹(文件, 路径, "读取文件失败");
-  // A stream whose size cannot be found by seeking (a pipe, a terminal) is
-  // not read at all, so the read below always stays within the buffer.
   long 大小 = std::fseek(文件, 0, SEEK_END) == 0 ? std::ftell(文件) : -1;
   if (大小 < 0) {
     std::fclose(文件);
@@ -101,6 +102,62 @@ void 创建父文件夹(const 字符串& 路径, const char* 复制失败消息)
   const std::size_t 读到 = std::fread(缓冲, 1, static_cast<std::size_t>(大小), 文件);
   const bool 出错 = std::ferror(文件) != 0;
   std::fclose(文件);
+  if (出错) {
+    std::free(缓冲);
+    原生失败("读取文件失败");
+  }
+  if (读到 > 字节串长度上限) {
+    std::free(缓冲);
+    原生失败("字节串长度超过运行时上限");
+  }
+  字符串 内容(缓冲, 读到);
+  std::free(缓冲);
+  return 内容;
+}
+
+}  // namespace
+
+// A plain file, the common case, is read straight from its descriptor: the
+// stream would find the same size (its seek to the end of a plain file takes
+// the size fstat gives) and read the same bytes, but with three more system
+// calls and a buffer per file. Anything else takes the stream read.
+字符串 棠舟_同步读取文件(const 字符串& 路径) {
+  const int 描述符 = open(路径.c_str(), O_RDONLY);
+  if (描述符 < 0) {
+    写路径行("无法打开文件：%s\n", 路径);
+    原生失败("读取文件失败");
+  }
+  struct stat 状态;
+  if (fstat(描述符, &状态) != 0 || !S_ISREG(状态.st_mode) || 状态.st_size < 0 ||
+      static_cast<std::uint64_t>(状态.st_size) > static_cast<std::uint64_t>(LONG_MAX)) {
+    std::FILE* 文件 = fdopen(描述符, "rb");
+    if (文件 == nullptr) {
+      close(描述符);
+      写路径行("无法打开文件：%s\n", 路径);
+      原生失败("读取文件失败");
+    }
+    return 读流(文件, 路径);
+  }
+  const std::size_t 大小 = static_cast<std::size_t>(状态.st_size);
+  char* 缓冲 = static_cast<char*>(std::malloc(大小 + 1));
+  if (缓冲 == nullptr) {
+    close(描述符);
+    原生失败("读取文件时无法分配内存");
+  }
+  // As the stream does: read until the size is reached or the file ends
+  // (it shrank meanwhile); an error, even an interrupted read, fails.
+  std::size_t 读到 = 0;
+  bool 出错 = false;
+  while (读到 < 大小) {
+    const ssize_t n = read(描述符, 缓冲 + 读到, 大小 - 读到);
+    if (n < 0) {
+      出错 = true;
+      break;
+    }
+    if (n == 0) break;
+    读到 += static_cast<std::size_t>(n);
+  }
+  close(描述符);
   if (出错) {
     std::free(缓冲);
     原生失败("读取文件失败");
