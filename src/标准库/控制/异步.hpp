@@ -43,14 +43,14 @@ inline 任务失败型 任务失败(字符串 错误) { return {std::move(错误
 template <class 甲>
 class 异步任务状态 {
  public:
-  enum class 种类 { 任务待运行 = 1, 任务运行中, 任务成功, 任务失败 };
-  异步任务状态(任务待运行型) : 种_(种类::任务待运行) {}
-  异步任务状态(任务运行中型) : 种_(种类::任务运行中) {}
+  enum class 种类 { 待运行种 = 1, 运行中种, 成功种, 失败种 };
+  异步任务状态(任务待运行型) : 种_(种类::待运行种) {}
+  异步任务状态(任务运行中型) : 种_(种类::运行中种) {}
   异步任务状态(任务失败型 失败)
-      : 种_(种类::任务失败), 错误_(std::make_shared<const 字符串>(std::move(失败.错误))) {}
+      : 种_(种类::失败种), 错误_(std::make_shared<const 字符串>(std::move(失败.错误))) {}
   static 异步任务状态 成功(甲 值) {
     异步任务状态 s(任务待运行);
-    s.种_ = 种类::任务成功;
+    s.种_ = 种类::成功种;
     s.值_.emplace(std::move(值));
     return s;
   }
@@ -415,7 +415,7 @@ template <class 甲>
 template <class 甲>
 爻 完成了吗(const 异步任务<甲>& 任务) {
   const auto 种 = 读引用(任务.状态引用).构造器();
-  return 种 == 异步任务状态<甲>::种类::任务成功 || 种 == 异步任务状态<甲>::种类::任务失败;
+  return 种 == 异步任务状态<甲>::种类::成功种 || 种 == 异步任务状态<甲>::种类::失败种;
 }
 
 // Runs other tasks until 任务 is finished; its value, or its message raised again.
@@ -426,14 +426,14 @@ template <class 甲>
     // Looked at afresh after every task that runs: tasks rewrite the cell.
     const 异步任务状态<甲>& 状态 = 读引用(任务.状态引用);
     switch (状态.构造器()) {
-      case 种类::任务成功:
+      case 种类::成功种:
         return 状态.值();
-      case 种类::任务失败:
+      case 种类::失败种:
         发生事故(状态.错误());
-      case 种类::任务待运行:
+      case 种类::待运行种:
         if (!执行下一个任务(元)) 发生事故("异步调度停止：任务尚未完成，但已无可运行任务");
         break;
-      case 种类::任务运行中:
+      case 种类::运行中种:
         if (!执行下一个任务(元)) 发生事故("异步任务死锁：正在运行的任务等待自身或形成等待环");
         break;
     }

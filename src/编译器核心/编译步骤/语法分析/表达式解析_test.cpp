@@ -322,8 +322,8 @@ TEST(解析, 无解与多解的诊断) {
                    ").0)：若|··EOF\n输入是：[『若』ᶜ[]]");
   // The driver finishes alternatives in worklist order and reports each failure.
   字符串 记录;
-  const 失败回调类型 记下 = [&](const 字符串& 消息, const 列<栈素>& 栈) -> 有 {
-    记录 += 消息 + 栈表示(栈) + "\n";
+  const 失败回调类型 记下 = [&](const 字符串& 失败消息, const 列<栈素>& 栈) -> 有 {
+    记录 += 失败消息 + 栈表示(栈) + "\n";
     return 元;
   };
   const 列<表达式解析结果> 无 = 所有步骤("", 罄, {待处理理解项({键(爻分支符(), 0)}, 罄), 待处理理解项({名式("a")}, 词("「b」")),

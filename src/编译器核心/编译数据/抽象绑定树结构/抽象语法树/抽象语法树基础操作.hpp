@@ -518,7 +518,7 @@ std::pair<字符串, 表达式> 解构抽象名称条件(const 表达式& 式, �
 }
 
 template <class 测试类型, class 结果, class 合并类型>
-结果 式递归不解构抽象(const 表达式& 式, 测试类型&& 测试, const 结果& 默认, 合并类型&& 合并) {
+结果 式递归不解构抽象(const 表达式& 式, 测试类型&& 测试, const 结果& 默认, 合并类型&& 合并函数) {
   using 部分 = std::decay_t<std::invoke_result_t<合并类型&, const 节点名称&>>;
   struct 帧 {
     部分 合;
@@ -544,7 +544,7 @@ template <class 测试类型, class 结果, class 合并类型>
         break;
       }
       if (t->是自由变量()) 发生事故("递归不解构抽象在自由变量获得了可无");
-      部分 合 = 合并(t->节点());
+      部分 合 = 合并函数(t->节点());
       栈.push_back(帧{std::move(合), t->子节点().begin(), t->子节点().end(), 各结果.size()});
       break;
     }

@@ -85,7 +85,7 @@ void 读字段(const 癸象& v, 字段 位, 字段值& 出) {
 #define 读回_常量(名) 名(f.常量)
 #define 读回_数(名) 名(f.数一)
 #define 读回_数数(名) 名(f.数一, f.数二)
-#define 读回_小数(名) 名(f.小数值, {std::move(f.串一), std::move(f.串二)})
+#define 读回_小数串串(名) 名(f.小数值, {std::move(f.串一), std::move(f.串二)})
 #define 读回_串(名) 名(std::move(f.串一))
 #define 读回_串数(名) 名(std::move(f.串一), f.数一)
 #define 读回_串串(名) 名(std::move(f.串一), std::move(f.串二))
