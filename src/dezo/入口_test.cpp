@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 const 选项 默认{"计划", "", "", ".tzbuild/发布", "/工具链", "https://s.example"};
 
-TEST(读选项, 从左到右读且后出现的优先) {
+TEST(入口_读选项, 从左到右读且后出现的优先) {
   struct 例 {
     std::vector<字符串> 参数;
     选项 结果;
@@ -47,7 +47,7 @@ TEST(读选项, 从左到右读且后出现的优先) {
   for (const 例& e : 例们) EXPECT_EQ(读选项(列出(e.参数), 默认), e.结果) << testing::PrintToString(e.参数);
 }
 
-TEST(读选项, 未知参数或缺值) {
+TEST(入口_读选项, 未知参数或缺值) {
   const std::vector<std::vector<字符串>> 例们{
       {"--所有者"}, {"乱写"}, {""}, {"--打包", "--服务"}, {"-h"}, {"--打包=1"}, {"--包", "p", "x"}};
   for (const auto& 参数 : 例们) {
@@ -55,7 +55,7 @@ TEST(读选项, 未知参数或缺值) {
   }
 }
 
-TEST(绝对径, 相对路径接在当前目录后) {
+TEST(入口_绝对径, 相对路径接在当前目录后) {
   EXPECT_BYTES(绝对径("/a/b"), "/a/b");
   EXPECT_BYTES(绝对径("a/b"), fs::current_path().string() + "/a/b");
 }
@@ -63,7 +63,7 @@ TEST(绝对径, 相对路径接在当前目录后) {
 // A curl on PATH that records what it was given: its arguments one a line,
 // its environment, the credentials file it was pointed at and that file's
 // mode; it answers with the prepared reply and exit status.
-class 上传测试 : public ::testing::Test {
+class 入口_上传测试 : public ::testing::Test {
  protected:
   void SetUp() override {
     测试::隔离本进程(临时.路径());
@@ -107,7 +107,7 @@ class 上传测试 : public ::testing::Test {
   const std::string 归档 = 临时.下("o/a/0.1.0/发布.zip");
 };
 
-TEST_F(上传测试, 令牌只经凭据文件交给curl) {
+TEST_F(入口_上传测试, 令牌只经凭据文件交给curl) {
   测试::路径前置 前置(下("bin"));
   答(0, "{\"incomplete\":false,\"id\":1}\n\n");
   const std::string 出 = 测试::捕获输出(1, [&] { 上传归档("https://s.example/", 令牌, 归档); });
@@ -142,7 +142,7 @@ TEST_F(上传测试, 令牌只经凭据文件交给curl) {
   EXPECT_EQ(读出(下("env")).find("TZ_UPLOAD_TOKEN"), std::string::npos);
 }
 
-TEST_F(上传测试, curl失败时先删凭据且不写回应文件) {
+TEST_F(入口_上传测试, curl失败时先删凭据且不写回应文件) {
   测试::路径前置 前置(下("bin"));
   答(22, "{\"error\":\"bad\"}\n", "curl: (22) 401\n");
   const 字符串 消息 = 事故([&] { 上传归档("http://127.0.0.1:9", 令牌, 归档); });
@@ -151,7 +151,7 @@ TEST_F(上传测试, curl失败时先删凭据且不写回应文件) {
   EXPECT_FALSE(fs::exists(归档 + ".回应.json"));
 }
 
-TEST_F(上传测试, 回应不合要求时回应文件已写) {
+TEST_F(入口_上传测试, 回应不合要求时回应文件已写) {
   测试::路径前置 前置(下("bin"));
   const std::string 未齐 = "版本已建立，但材料尚未全部展开；重传同一 ZIP 可补齐";
   const std::pair<std::string, std::string> 例们[] = {

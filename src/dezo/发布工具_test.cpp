@@ -29,33 +29,33 @@ class 发布工具测试 : public ::testing::Test {
   测试::临时文件夹 临时;
 };
 
-TEST(去尾, 只去掉结尾的换行) {
+TEST(发布工具_去尾, 只去掉结尾的换行) {
   const std::pair<字符串, 字符串> 例[] = {
       {"a\n\n", "a"}, {"\n", ""}, {"a\nb", "a\nb"}, {"a\r\n", "a\r"}, {"", ""}, {"\n\n\n", ""}};
   for (const auto& [入, 出] : 例) EXPECT_BYTES(去尾(入), 出);
 }
 
-TEST(须, 条件不成立时抛出原消息) {
+TEST(发布工具_须, 条件不成立时抛出原消息) {
   EXPECT_BYTES(事故([] { 须(阳, "不会"); }), "<none>");
   EXPECT_BYTES(事故([] { 须(阴, "原样消息"); }), "原样消息");
 }
 
-TEST(求输出, 成功时去掉结尾换行) {
+TEST(发布工具_求输出, 成功时去掉结尾换行) {
   EXPECT_BYTES(求输出("sh", {"-c", "printf 'x\\ny\\n\\n\\n'"}), "x\ny");
 }
 
-TEST(求输出, 失败消息是程序名加错误输出再加标准输出) {
+TEST(发布工具_求输出, 失败消息是程序名加错误输出再加标准输出) {
   EXPECT_BYTES(事故([] { 求输出("sh", {"-c", "printf O; printf E >&2; exit 1"}); }), "sh 失败：EO");
   EXPECT_BYTES(事故([] { 求输出("sh", {"-c", "kill -9 $$"}); }), "sh 失败：");
 }
 
-TEST(求输出, 无法启动的程序结束整个运行) {
+TEST(发布工具_求输出, 无法启动的程序结束整个运行) {
   const 测试::子进程结果 r = 测试::分叉运行([] { 求输出("没有这个程序", {}); });
   EXPECT_EQ(r.状态, 1);
   EXPECT_NE(r.标准错误.find("派生子进程失败： 没有这个程序: "), std::string::npos) << r.标准错误;
 }
 
-TEST(节选, 长文只留前4096字节且不切断字符) {
+TEST(发布工具_节选, 长文只留前4096字节且不切断字符) {
   const 字符串 四千 = 字符串(4096, 'a');
   const std::pair<字符串, 字符串> 例[] = {
       {"", ""},
@@ -69,12 +69,12 @@ TEST(节选, 长文只留前4096字节且不切断字符) {
   for (const auto& [入, 出] : 例) EXPECT_BYTES(节选(入), 出);
 }
 
-TEST(求输出, 失败消息里的两份输出各自节选) {
+TEST(发布工具_求输出, 失败消息里的两份输出各自节选) {
   const 字符串 消息 = 事故([] { 求输出("sh", {"-c", "head -c 5000 /dev/zero | tr '\\0' o; head -c 5000 /dev/zero | tr '\\0' e >&2; exit 1"}); });
   EXPECT_BYTES(消息, "sh 失败：" + 字符串(4096, 'e') + "…" + 字符串(4096, 'o') + "…");
 }
 
-TEST(求有限输出, 超过上限就结束程序并报超限) {
+TEST(发布工具_求有限输出, 超过上限就结束程序并报超限) {
   EXPECT_BYTES(求有限输出("sh", {"-c", "printf 'abcd\\n\\n'"}, 6, "超限"), "abcd");
   EXPECT_BYTES(事故([] { 求有限输出("sh", {"-c", "printf abcdef"}, 5, "超限"); }), "超限");
   // A program that never stops writing is ended once the limit is passed.
@@ -82,12 +82,12 @@ TEST(求有限输出, 超过上限就结束程序并报超限) {
   EXPECT_BYTES(事故([] { 求有限输出("sh", {"-c", "echo o; echo e >&2; exit 2"}, 100, "超限"); }), "sh 失败：e\no\n");
 }
 
-TEST(行步骤, 先回显再运行) {
+TEST(发布工具_行步骤, 先回显再运行) {
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {}); }), "  → true \n");
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"a b", "c"}); }), "  → true a b c\n");
 }
 
-TEST(行步骤, 失败只报程序名) {
+TEST(发布工具_行步骤, 失败只报程序名) {
   字符串 消息;
   const std::string 出 = 测试::捕获输出(1, [&] { 消息 = 事故([] { 行步骤("sh", {"-c", "exit 3"}); }); });
   EXPECT_BYTES(出, "  → sh -c exit 3\n");
@@ -102,12 +102,12 @@ TEST(行步骤, 失败只报程序名) {
   EXPECT_BYTES(消息, "步骤失败：没有这个程序");
 }
 
-TEST(壳引, 单引号包起并替换单引号) {
+TEST(发布工具_壳引, 单引号包起并替换单引号) {
   const std::pair<字符串, 字符串> 例[] = {{"", "''"}, {"abc", "'abc'"}, {"a'b", "'a'\"'\"'b'"}, {"a\nb$x", "'a\nb$x'"}};
   for (const auto& [入, 出] : 例) EXPECT_BYTES(壳引(入), 出);
 }
 
-TEST(敏感文件, 逐字匹配) {
+TEST(发布工具_敏感文件, 逐字匹配) {
   for (const char* 是 : {"a/.ssh/config", ".ssh", "x/.aws", "keys/server.key", "cert.pem", ".env", ".env.example",
                           ".envrc", ".dev.vars.local", "conf/credentials", "id_ed25519", "a/.gnupg/k", ".codex",
                           "w/.wrangler/x", "secrets.json", ".npmrc", ".pypirc", ".netrc", "id_rsa"}) {
@@ -207,7 +207,7 @@ TEST_F(发布工具测试, 相对文件们按Git列出可发布文件) {
   EXPECT_EQ(消息.rfind("git 失败：", 0), 0u) << 消息;
 }
 
-class 复制包测试 : public 发布工具测试 {
+class 发布工具_复制包测试 : public 发布工具测试 {
  protected:
   void SetUp() override {
     发布工具测试::SetUp();
@@ -221,7 +221,7 @@ class 复制包测试 : public 发布工具测试 {
   包记录 外包() { return 查包(索引(), {"o", "外"}); }
 };
 
-TEST_F(复制包测试, 只复制本包的文件) {
+TEST_F(发布工具_复制包测试, 只复制本包的文件) {
   复制包(索引(), 外包(), 下("出"));
   std::vector<std::string> 所得;
   for (const auto& e : fs::recursive_directory_iterator(下("出"))) {
@@ -231,14 +231,14 @@ TEST_F(复制包测试, 只复制本包的文件) {
   EXPECT_EQ(所得, (std::vector<std::string>{"外。包。棠", "源/主。棠", "说明.文言.md", "说明.汉语.md"}));
 }
 
-TEST_F(复制包测试, 跳过工作树中已删的已跟踪文件) {
+TEST_F(发布工具_复制包测试, 跳过工作树中已删的已跟踪文件) {
   ASSERT_EQ(测试::运行程序({"/usr/bin/env", "git", "-C", 下("仓"), "add", "."}).状态, 0);
   fs::remove(下("仓/外/源/主。棠"));
   复制包(索引(), 外包(), 下("出"));
   EXPECT_FALSE(fs::exists(下("出/源")));
 }
 
-TEST_F(复制包测试, 拒绝的情形) {
+TEST_F(发布工具_复制包测试, 拒绝的情形) {
   写入(下("仓/外/keys/a.pem"), "k");
   EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出一")); }), "候选源码含敏感文件，拒绝发布：keys/a.pem");
   fs::remove_all(下("仓/外/keys"));

@@ -58,7 +58,7 @@ class 项目 {
   return b.完成();
 }
 
-TEST(包图, 无依赖的库) {
+TEST(包依赖_包图, 无依赖的库) {
   项目 p;
   const 字符串 甲 = p.包("甲", "甲", "x");
   const 已解析包图 图 = 解析包图(p.发现(), {"", "甲"});
@@ -68,7 +68,7 @@ TEST(包图, 无依赖的库) {
   EXPECT_TRUE(补全包索引(罄).是罄());
 }
 
-TEST(包图, 菱形依赖按完成顺序且未达到的记录不变) {
+TEST(包依赖_包图, 菱形依赖按完成顺序且未达到的记录不变) {
   项目 p;
   const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙"), 串式("丙")}, true);
   const 字符串 乙 = p.包("乙", "乙", "x", {串式("丁")});
@@ -98,7 +98,7 @@ TEST(包图, 菱形依赖按完成顺序且未达到的记录不变) {
   EXPECT_EQ(图.索引, 期望);
 }
 
-TEST(包图, 错误带每层包文件前缀) {
+TEST(包依赖_包图, 错误带每层包文件前缀) {
   {
     项目 p;
     const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
@@ -157,7 +157,7 @@ TEST(包图, 错误带每层包文件前缀) {
   }
 }
 
-TEST(包图, 说明文件) {
+TEST(包依赖_包图, 说明文件) {
   {
     项目 p;
     const 字符串 甲 = p.包("甲", "甲", "x");
@@ -196,7 +196,7 @@ TEST(包图, 说明文件) {
 }
 
 // The order of the checks within one level.
-TEST(包图, 一层之内的检查顺序) {
+TEST(包依赖_包图, 一层之内的检查顺序) {
   {
     // Every dependency is checked to be a library before any is resolved:
     // 乙's own fault is never reached.
@@ -224,7 +224,7 @@ TEST(包图, 一层之内的检查顺序) {
 
 // A description file reached through a link to a place outside every package:
 // the owning-package lookup fails, and its error wins over the boundary one.
-TEST(包图, 说明文件在一切包之外) {
+TEST(包依赖_包图, 说明文件在一切包之外) {
   测试::临时文件夹 外夹;
   const 字符串 外 = 真实路径(外夹.路径()) + "/说明.汉语.md";
   写文件(外, "");
@@ -235,7 +235,7 @@ TEST(包图, 说明文件在一切包之外) {
   EXPECT_BYTES(事故([&] { 解析包图(p.发现(), {"", "甲"}); }), 甲 + "：\n文件不属于已发现的包：" + 外);
 }
 
-TEST(包图, 补全包索引与发现具名包) {
+TEST(包依赖_包图, 补全包索引与发现具名包) {
   项目 p;
   const 字符串 甲 = p.包("甲", "甲", "x");
   const 字符串 乙 = p.包("乙", "乙", "y");
@@ -256,7 +256,7 @@ namespace {
 
 // A file that turns faulty from its n-th reading on, so that a fault shows
 // only where the resolution reads it again.
-TEST(包图, 读包文件已带的路径不再加层前缀) {
+TEST(包依赖_包图, 读包文件已带的路径不再加层前缀) {
   struct 例 {
     const char* 坏文件;
     int 自第几次;

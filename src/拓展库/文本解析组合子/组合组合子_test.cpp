@@ -44,7 +44,7 @@ struct 列例 {
   std::string 输入, 期望;
 };
 
-TEST(选择解析, 按序尝试且消耗输入的失败终止选择) {
+TEST(组合组合子_选择解析, 按序尝试且消耗输入的失败终止选择) {
   const auto a = 单个字符("a"), b = 单个字符("b");
   const auto ab = 顺序组合取后(a, b);
   const std::vector<例> 各例 = {
@@ -63,11 +63,11 @@ TEST(选择解析, 按序尝试且消耗输入的失败终止选择) {
   for (const 例& e : 各例) EXPECT_BYTES(跑(e.器, e.输入), e.期望) << e.输入;
 }
 
-TEST(选择解析, 空列在构造时即引发) {
+TEST(组合组合子_选择解析, 空列在构造时即引发) {
   EXPECT_BYTES(测试::事故([] { 选择解析(列<解析器<字符串>>()); }), "空的选择解析");
 }
 
-TEST(重复, 值按输入顺序且停在最后成功项之后) {
+TEST(组合组合子_重复, 值按输入顺序且停在最后成功项之后) {
   const auto a = 单个字符("a");
   const auto 逗号 = 单个字符(",");
   const std::vector<列例> 各例 = {
@@ -97,7 +97,7 @@ TEST(重复, 值按输入顺序且停在最后成功项之后) {
 
 // A round that succeeds without consuming would repeat for ever: the parse
 // fails where that round began.
-TEST(重复, 未消耗输入的一轮使解析失败) {
+TEST(组合组合子_重复, 未消耗输入的一轮使解析失败) {
   const std::string 未消耗 = "失败 重复解析的项目未消耗输入";
   const auto 空 = 成功解析器(字符串("e"));
   const auto a = 单个字符("a");
@@ -123,7 +123,7 @@ TEST(重复, 未消耗输入的一轮使解析失败) {
   for (const 列例& e : 各例) EXPECT_BYTES(跑(e.器, e.输入), e.期望) << e.输入;
 }
 
-TEST(顺序组合, 前值在先且失败原样传出) {
+TEST(组合组合子_顺序组合, 前值在先且失败原样传出) {
   const auto x = 单个字符("x"), y = 单个字符("y");
   int 组合次数 = 0;
   const auto 组 = 顺序组合(x, y, [&](字符串 a, 字符串 b) {
@@ -147,7 +147,7 @@ TEST(顺序组合, 前值在先且失败原样传出) {
   for (const 例& e : 各例) EXPECT_BYTES(跑(e.器, e.输入), e.期望) << e.输入;
 }
 
-TEST(继续解析, 每次成功都重新生成后续解析器) {
+TEST(组合组合子_继续解析, 每次成功都重新生成后续解析器) {
   std::vector<std::string> 收到;
   // The next parser expects the character just read, once more.
   const auto 重复字符 = 继续解析(任意字符, [&](字符串 c) {
@@ -160,7 +160,7 @@ TEST(继续解析, 每次成功都重新生成后续解析器) {
   EXPECT_EQ(收到, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(结果变换, 失败时不调用变换) {
+TEST(组合组合子_结果变换, 失败时不调用变换) {
   int 次数 = 0;
   const auto 大写 = 结果变换(单个字符("a"), [&](字符串) {
     ++次数;
@@ -171,7 +171,7 @@ TEST(结果变换, 失败时不调用变换) {
   EXPECT_EQ(次数, 1);
 }
 
-TEST(基本解析器, 成功失败与尝试都不消耗或退回原处) {
+TEST(组合组合子_基本解析器, 成功失败与尝试都不消耗或退回原处) {
   const std::vector<例> 各例 = {
       {成功解析器(字符串("v")), "abc", "成功 v @0"},
       {成功解析器(字符串("v")), "", "成功 v @0"},
@@ -186,7 +186,7 @@ TEST(基本解析器, 成功失败与尝试都不消耗或退回原处) {
                "失败 期待字符：b，不期待的字符：c @2");
 }
 
-TEST(组合子, 调用方函数引发的错误原样穿过) {
+TEST(组合组合子_组合子, 调用方函数引发的错误原样穿过) {
   const auto 坏 = [](字符串) -> 字符串 { 发生事故("坏了"); };
   const std::vector<解析器<字符串>> 各器 = {
       结果变换(单个字符("a"), 坏),
@@ -201,7 +201,7 @@ TEST(组合子, 调用方函数引发的错误原样穿过) {
   }
 }
 
-TEST(重复, 长输入不耗尽栈) {
+TEST(组合组合子_重复, 长输入不耗尽栈) {
   测试::在小栈上运行(256 * 1024, [] {
     const std::string 长(1 << 20, 'a');
     const auto 全部 = 运行解析器(零或多个(任意字符), 创建字符流(长));

@@ -15,7 +15,7 @@ namespace {
 癸象 数组(std::initializer_list<癸象> 元素) { return 癸象数组(列<癸象>(元素)); }
 癸象 对象(std::initializer_list<癸象成员> 成员) { return 癸象对象(列<癸象成员>(成员)); }
 
-TEST(癸象表示, 各种值的文字) {
+TEST(癸象数据结构_癸象表示, 各种值的文字) {
   const double 无穷 = std::numeric_limits<double>::infinity();
   struct 例 {
     癸象 值;
@@ -47,7 +47,7 @@ TEST(癸象表示, 各种值的文字) {
   for (const 例& e : 各例) EXPECT_BYTES(癸象表示(e.值), e.文字);
 }
 
-TEST(癸象表示, 只转义四个字符) {
+TEST(癸象数据结构_癸象表示, 只转义四个字符) {
   struct 例 {
     std::string 原文, 转义;
   };
@@ -72,7 +72,7 @@ TEST(癸象表示, 只转义四个字符) {
   EXPECT_BYTES(癸象表示(对象({{"\"\n", 癸象字符串("\t")}})), "{\"\\\"\\n\":\"\\t\"}");
 }
 
-TEST(癸象, 构造器号与字段) {
+TEST(癸象数据结构_癸象, 构造器号与字段) {
   EXPECT_EQ(癸象().构造器号(), 癸象::空号);
   EXPECT_EQ(癸象(癸象空).构造器号(), 1);
   EXPECT_EQ(癸象爻(阳).构造器号(), 2);
@@ -93,7 +93,7 @@ TEST(癸象, 构造器号与字段) {
 }
 
 // Deep and long values are written and freed without recursion on either.
-TEST(癸象表示, 深嵌套与长数组不耗尽栈) {
+TEST(癸象数据结构_癸象表示, 深嵌套与长数组不耗尽栈) {
   测试::在小栈上运行(256 * 1024, [] {
     constexpr int 层数 = 100000;
     {
@@ -116,7 +116,7 @@ TEST(癸象表示, 深嵌套与长数组不耗尽栈) {
 }
 
 // Values are shared, not copied: the same node under two arrays is written twice.
-TEST(癸象表示, 共享的子值) {
+TEST(癸象数据结构_癸象表示, 共享的子值) {
   const 癸象 s = 癸象字符串("x");
   const 癸象 a = 数组({s, s});
   EXPECT_TRUE(a.数组().头().同一(s));

@@ -21,7 +21,7 @@ std::string 读取失败(const std::string& 文本) {
   }, [](const 字符串& m) { return m; });
 }
 
-TEST(癸象解析, 接受的文本) {
+TEST(癸象移位规约解析_癸象解析, 接受的文本) {
   struct 例 {
     std::string 文本;
     整数 构造器号;
@@ -72,7 +72,7 @@ TEST(癸象解析, 接受的文本) {
   EXPECT_BYTES(键, "xyx");
 }
 
-TEST(癸象解析, 拒绝的文本与消息) {
+TEST(癸象移位规约解析_癸象解析, 拒绝的文本与消息) {
   struct 例 {
     std::string 文本, 消息;
   };
@@ -122,7 +122,7 @@ TEST(癸象解析, 拒绝的文本与消息) {
 }
 
 // Every step consumes a character or finishes a number in place.
-TEST(癸象解析, 步数不超过字符数的两倍加二) {
+TEST(癸象移位规约解析_癸象解析, 步数不超过字符数的两倍加二) {
   const std::vector<std::string> 各文本 = {
       "", "1", "12345", "1 2 3 4 5", "[1,2,3]", "[[[[]]]]", "{\"a\":1,\"b\":[1.5,2.5]}", "nullnull",
       "  \n\r\t", "[1,]", "1e5", "\"中文\"", "[1 2]", "{\"a\":\"b\"}", "7.7.7.7", "[0,0,0,0,0,0]",
@@ -142,7 +142,7 @@ TEST(癸象解析, 步数不超过字符数的两倍加二) {
   }
 }
 
-TEST(癸象解析, 从给定的栈与流继续) {
+TEST(癸象移位规约解析_癸象解析, 从给定的栈与流继续) {
   // The stack's top is at the head; open containers keep their contents in order.
   const 列<癸象移位规约解析_栈素> 数组栈{未完成数组({癸象整数(1)})};
   EXPECT_BYTES(癸象表示(移位规约(数组栈, 创建字符流("2]"))), "[1,2]");
@@ -159,7 +159,7 @@ TEST(癸象解析, 从给定的栈与流继续) {
   }, [](const 字符串& m) { return m; }), "40不期待的文件结尾关键字if+未完成数字3");
 }
 
-TEST(癸象解析, 栈素的文字) {
+TEST(癸象移位规约解析_癸象解析, 栈素的文字) {
   struct 例 {
     癸象移位规约解析_栈素 素;
     std::string 文字;
@@ -178,7 +178,7 @@ TEST(癸象解析, 栈素的文字) {
   EXPECT_EQ(象(癸象空).构造器号(), 5);
 }
 
-TEST(癸象解析, 写出再读入再写出不变) {
+TEST(癸象移位规约解析_癸象解析, 写出再读入再写出不变) {
   const 癸象 值 = 癸象对象({
       {"incomplete", 癸象爻(阴)},
       {"数", 癸象数组({癸象整数(0), 癸象整数(9223372036854775807), 癸象小数(0.1), 癸象小数(2.0),
@@ -193,7 +193,7 @@ TEST(癸象解析, 写出再读入再写出不变) {
 }
 
 // A large reply and deep nesting are read, written and freed on a small stack.
-TEST(癸象解析, 大文本与深嵌套不耗尽栈) {
+TEST(癸象移位规约解析_癸象解析, 大文本与深嵌套不耗尽栈) {
   测试::在小栈上运行(256 * 1024, [] {
     std::string 大 = "{\"incomplete\":false,\"files\":[";
     for (int i = 0; 大.size() < (1u << 20); ++i) {

@@ -26,7 +26,7 @@ std::string 渲染结果(const 网页节点& n) {
   }, [](const 字符串& m) { return m; });
 }
 
-TEST(转义网页文字, 四个替换且和号在先) {
+TEST(核心_转义网页文字, 四个替换且和号在先) {
   struct 例 {
     std::string 原文, 转义;
   };
@@ -44,7 +44,7 @@ TEST(转义网页文字, 四个替换且和号在先) {
   for (const 例& e : 各例) EXPECT_BYTES(转义网页文字(e.原文), e.转义);
 }
 
-TEST(渲染节点, 各种节点与属性) {
+TEST(核心_渲染节点, 各种节点与属性) {
   struct 例 {
     网页节点 节点;
     std::string 文字;
@@ -85,7 +85,7 @@ TEST(渲染节点, 各种节点与属性) {
   EXPECT_BYTES(渲染属性(事件处理("a b", 无事)), "");
 }
 
-TEST(渲染节点, 无效名称及先报哪一个) {
+TEST(核心_渲染节点, 无效名称及先报哪一个) {
   struct 例 {
     网页节点 节点;
     std::string 结果;
@@ -120,12 +120,12 @@ TEST(渲染节点, 无效名称及先报哪一个) {
   EXPECT_TRUE(验证网页名称("data-x_1/中\t&'") == 元);
 }
 
-TEST(空元素吗, 六个标签且区分大小写) {
+TEST(核心_空元素吗, 六个标签且区分大小写) {
   for (const char* 标签 : {"input", "br", "hr", "img", "meta", "link"}) EXPECT_TRUE(空元素吗(标签)) << 标签;
   for (const char* 标签 : {"BR", "Input", "col", "inputs", "", "br "}) EXPECT_FALSE(空元素吗(标签)) << 标签;
 }
 
-TEST(网页事件, 访问器与处理函数) {
+TEST(核心_网页事件, 访问器与处理函数) {
   const 网页事件 e{"点击", "inc", "值"};
   EXPECT_BYTES(事件名(e), "点击");
   EXPECT_BYTES(事件目标标识(e), "inc");
@@ -154,7 +154,7 @@ TEST(网页事件, 访问器与处理函数) {
 }
 
 // Deep trees render and are freed without machine-stack recursion.
-TEST(渲染节点, 深树不耗尽栈) {
+TEST(核心_渲染节点, 深树不耗尽栈) {
   测试::在小栈上运行(256 * 1024, [] {
     constexpr int 层数 = 100000;
     网页节点 n = 文字("&");
@@ -167,7 +167,7 @@ TEST(渲染节点, 深树不耗尽栈) {
 // The length limit of a page, with one shared 1 MiB piece many times over:
 // the total is counted before any text is built, so the limit is reached
 // without 4 GiB of memory.
-TEST(渲染节点, 长度上限) {
+TEST(核心_渲染节点, 长度上限) {
   const 网页节点 块 = 原文节点(字符串(std::size_t{1} << 20, 'x'));
   auto 多个 = [&](std::size_t n, 字符串 尾) {
     列构造器<网页节点> 各;
@@ -192,7 +192,7 @@ TEST(渲染节点, 长度上限) {
       [&] { 渲染节点们(缀(文字节点("&"), 多个(4095, 字符串((std::size_t{1} << 20) - 4, 'y')))); }, 超限));
 }
 
-TEST(元素标识, 第一个名为id的文本属性) {
+TEST(核心_元素标识, 第一个名为id的文本属性) {
   struct 例 {
     列<网页属性> 属性们;
     std::string 期望;
@@ -221,7 +221,7 @@ struct 记录 {
   }
 };
 
-TEST(触发属性事件, 只运行第一个同名处理) {
+TEST(核心_触发属性事件, 只运行第一个同名处理) {
   记录 r;
   const 列<网页属性> 属性们 = {标识("x"), 点击时(r.处理("一")), 输入时(r.处理("入")), 点击时(r.处理("二"))};
   EXPECT_TRUE(触发属性事件(属性们, "点击", 网页事件("点击", "x", "v")));
@@ -231,7 +231,7 @@ TEST(触发属性事件, 只运行第一个同名处理) {
   EXPECT_EQ(r.行.size(), 1u);
 }
 
-TEST(触发节点列表事件, 文档顺序中第一个目标元素决定结果) {
+TEST(核心_触发节点列表事件, 文档顺序中第一个目标元素决定结果) {
   记录 r;
   const auto 钮 = [&](std::string id, std::string 名) {
     return 按钮({标识(id), 点击时(r.处理(名))}, 罄);
@@ -276,7 +276,7 @@ TEST(触发节点列表事件, 文档顺序中第一个目标元素决定结果)
               {文字(整数操作_表示(s))});
 }
 
-TEST(建立状态组件, 点击后下次呈现显示新状态) {
+TEST(核心_建立状态组件, 点击后下次呈现显示新状态) {
   const 核心_组件 计数器 = 建立状态组件(整数(0), [](整数 s, auto 设置) { return 计数视图(s, 设置); });
   EXPECT_BYTES(呈现组件(计数器), "<button id=\"inc\">0</button>");
   EXPECT_TRUE(触发组件事件(计数器, "inc", "点击", ""));
@@ -294,7 +294,7 @@ TEST(建立状态组件, 点击后下次呈现显示新状态) {
   EXPECT_BYTES(呈现组件(输入), "<div><input id=\"f\">a&lt;b</div>");
 }
 
-TEST(建立状态组件, 同一部分应用建的组件各有状态) {
+TEST(核心_建立状态组件, 同一部分应用建的组件各有状态) {
   // A partial application of 建立状态组件: the cell is made only with the view.
   const auto 从零 = [](auto 视图) { return 建立状态组件(整数(0), 视图); };
   const auto 视图 = [](整数 s, auto 设置) { return 计数视图(s, 设置); };
@@ -305,7 +305,7 @@ TEST(建立状态组件, 同一部分应用建的组件各有状态) {
   EXPECT_BYTES(呈现组件(乙), "<button id=\"inc\">0</button>");
 }
 
-TEST(建立归约组件, 每次分派都读当前状态) {
+TEST(核心_建立归约组件, 每次分派都读当前状态) {
   std::vector<std::string> 归约;
   const 核心_组件 c = 建立归约组件(
       整数(10),
@@ -326,7 +326,7 @@ TEST(建立归约组件, 每次分派都读当前状态) {
   EXPECT_BYTES(呈现组件(c), "<button id=\"b\">12</button>");
 }
 
-TEST(组件, 无状态组件与视图调用) {
+TEST(核心_组件, 无状态组件与视图调用) {
   int 调用 = 0;
   const 核心_组件 c = 建立组件([&](有) {
     ++调用;
@@ -346,7 +346,7 @@ TEST(组件, 无状态组件与视图调用) {
   EXPECT_EQ(r.行, (std::vector<std::string>{"静:点击/s/1", "静:点击/s/2"}));
 }
 
-TEST(组件, 错误原样传出且已存状态保留) {
+TEST(核心_组件, 错误原样传出且已存状态保留) {
   const 核心_组件 c = 建立状态组件(整数(0), [](整数 s, auto 设置) {
     return 元素("a b", {标识("x"), 点击时([设置](const 网页事件&) -> 有 {
                           设置(7);
@@ -360,7 +360,7 @@ TEST(组件, 错误原样传出且已存状态保留) {
   EXPECT_EQ(组件节点(c).子节点们().头().文字值(), "7");
 }
 
-TEST(触发节点列表事件, 深树不耗尽栈) {
+TEST(核心_触发节点列表事件, 深树不耗尽栈) {
   测试::在小栈上运行(256 * 1024, [] {
     int 次数 = 0;
     网页节点 n = 按钮({标识("底"), 点击时([&](const 网页事件&) {

@@ -24,7 +24,7 @@ template <class F>
 
 // Every test leaves the process-wide queue and wait list as it found them:
 // empty. A test that leaves a wait behind on purpose clears it itself.
-class 调度 : public ::testing::Test {
+class 异步_调度 : public ::testing::Test {
  protected:
   void TearDown() override {
     EXPECT_TRUE(调度队列().empty());
@@ -43,7 +43,7 @@ class 调度 : public ::testing::Test {
   };
 };
 
-TEST_F(调度, 运行前先跑完之前派生的任务) {
+TEST_F(异步_调度, 运行前先跑完之前派生的任务) {
   std::vector<int> 记录;
   const auto 甲 = 派生([&] { 记录.push_back(1); return 元; });
   const auto 乙 = 派生([&](有) { 记录.push_back(2); return 字符串("b"); });
@@ -55,7 +55,7 @@ TEST_F(调度, 运行前先跑完之前派生的任务) {
   EXPECT_EQ(读引用(乙.状态引用), 任务成功(字符串("b")));
 }
 
-TEST_F(调度, 立即完成不跑任何任务) {
+TEST_F(异步_调度, 立即完成不跑任何任务) {
   int 次数 = 0;
   const auto 排着 = 派生([&] { return ++次数; });
   EXPECT_EQ(异步_等待(立即完成(整数{5})), 5);
@@ -63,7 +63,7 @@ TEST_F(调度, 立即完成不跑任何任务) {
   EXPECT_EQ(异步_等待(排着), 1);
 }
 
-TEST_F(调度, 任务的事故由等待者重新发出) {
+TEST_F(异步_调度, 任务的事故由等待者重新发出) {
   const auto 任务 = 派生([]() -> 整数 { 发生事故("x"); });
   EXPECT_BYTES(事故([&] { 异步_等待(任务); }), "x");
   EXPECT_TRUE(完成了吗(任务));
@@ -71,7 +71,7 @@ TEST_F(调度, 任务的事故由等待者重新发出) {
   EXPECT_BYTES(转储文字(读引用(任务.状态引用)), "<构造器(4)：元组(1): [堆字节串（长度：1）]>");
 }
 
-TEST_F(调度, 等待自身的任务死锁) {
+TEST_F(异步_调度, 等待自身的任务死锁) {
   std::vector<int> 记录;
   auto 自身 = 新引用(std::optional<异步任务<整数>>());
   const auto 任务 = 派生([&]() -> 整数 {
@@ -85,13 +85,13 @@ TEST_F(调度, 等待自身的任务死锁) {
   EXPECT_EQ(读引用(任务.状态引用), 异步任务状态<整数>(任务失败("异步任务死锁：正在运行的任务等待自身或形成等待环")));
 }
 
-TEST_F(调度, 未开始的任务无从运行) {
+TEST_F(异步_调度, 未开始的任务无从运行) {
   const auto 孤儿 = 构造异步任务(新引用(异步任务状态<整数>(任务待运行)));
   EXPECT_BYTES(事故([&] { 异步_等待(孤儿); }), "异步调度停止：任务尚未完成，但已无可运行任务");
   EXPECT_FALSE(执行下一个任务(元));
 }
 
-TEST_F(调度, 让出只跑队首一个) {
+TEST_F(异步_调度, 让出只跑队首一个) {
   EXPECT_EQ(让出(元), 元);
   std::vector<int> 记录;
   for (int i = 1; i <= 3; ++i) 派生([&, i] { 记录.push_back(i); return 元; });
@@ -104,7 +104,7 @@ TEST_F(调度, 让出只跑队首一个) {
   EXPECT_EQ(记录, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST_F(调度, 限时让出) {
+TEST_F(异步_调度, 限时让出) {
   using 时钟 = std::chrono::steady_clock;
   auto 起 = 时钟::now();
   限时让出(0);
@@ -123,7 +123,7 @@ TEST_F(调度, 限时让出) {
   让出(元);
 }
 
-TEST_F(调度, 就绪的等待按登记的逆序唤醒) {
+TEST_F(异步_调度, 就绪的等待按登记的逆序唤醒) {
   管道 a, b;
   std::vector<char> 记录;
   注册输入输出等待(a.端[1], 2, [&](有) { 记录.push_back('A'); return 元; });
@@ -141,7 +141,7 @@ TEST_F(调度, 就绪的等待按登记的逆序唤醒) {
   EXPECT_EQ(记录.back(), 'R');
 }
 
-TEST_F(调度, 无效的等待使无限等待失败且留在表中) {
+TEST_F(异步_调度, 无效的等待使无限等待失败且留在表中) {
   管道 p;
   注册输入输出等待(p.端[1], 0, [](有) { return 元; });
   for (int 次 = 0; 次 < 2; ++次) {
@@ -155,7 +155,7 @@ TEST_F(调度, 无效的等待使无限等待失败且留在表中) {
   EXPECT_FALSE(推进输入输出(元));
 }
 
-TEST_F(调度, 多路等待的原生检查与事件掩码) {
+TEST_F(异步_调度, 多路等待的原生检查与事件掩码) {
   管道 p;
   int 已关[2];
   ASSERT_EQ(pipe(已关), 0);
@@ -183,7 +183,7 @@ TEST_F(调度, 多路等待的原生检查与事件掩码) {
   EXPECT_TRUE(空.second.是罄());
 }
 
-TEST_F(调度, 处理事件保留未就绪的等待) {
+TEST_F(异步_调度, 处理事件保留未就绪的等待) {
   std::vector<int> 记录;
   auto 记 = [&](int i) { return 待调度任务([&, i](有) { 记录.push_back(i); return 元; }); };
   const 列<输入输出等待项> 项 =
@@ -199,7 +199,7 @@ TEST_F(调度, 处理事件保留未就绪的等待) {
   EXPECT_EQ(记录, (std::vector<int>{2, 1}));
 }
 
-TEST_F(调度, 可等待的操作每次就绪都从头再试) {
+TEST_F(异步_调度, 可等待的操作每次就绪都从头再试) {
   管道 p;
   int 次数 = 0;
   const auto 任务 = 派生可等待([&]() -> 异步步骤<整数> {
@@ -227,7 +227,7 @@ namespace {
 // holding additions newest first, turned round when the front runs out: the
 // order the scheduler must keep. Tasks spawn children (a fixed random plan)
 // and some wait for one of them, so runs nest.
-TEST_F(调度, 任务顺序与两个列表的队列相同) {
+TEST_F(异步_调度, 任务顺序与两个列表的队列相同) {
   std::mt19937 随机(7);
   constexpr int 任务数 = 3000;
   std::vector<std::vector<int>> 子任务(任务数);
@@ -288,7 +288,7 @@ TEST_F(调度, 任务顺序与两个列表的队列相同) {
 
 // State cells are reused once freed: a cell still held keeps its own state,
 // and a reused one starts afresh, in both a value type and a failure.
-TEST_F(调度, 重用的状态格互不相干) {
+TEST_F(异步_调度, 重用的状态格互不相干) {
   constexpr int 个数 = 1000;
   std::vector<异步任务<整数>> 留着;
   for (int 轮 = 0; 轮 < 3; ++轮) {

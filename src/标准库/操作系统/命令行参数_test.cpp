@@ -18,9 +18,9 @@ struct 情形 {
   std::string 标准输出;           // what "args" prints, one argument a line
 };
 
-class 命令行 : public ::testing::TestWithParam<情形> {};
+class 命令行参数_命令行 : public ::testing::TestWithParam<情形> {};
 
-TEST_P(命令行, 启动时去掉开头的性能分析标记) {
+TEST_P(命令行参数_命令行, 启动时去掉开头的性能分析标记) {
   std::vector<std::string> 命令{测试::子程序路径()};
   命令.insert(命令.end(), GetParam().参数.begin(), GetParam().参数.end());
   测试::子进程结果 结果 = 测试::运行程序(命令);
@@ -29,7 +29,7 @@ TEST_P(命令行, 启动时去掉开头的性能分析标记) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    标记, 命令行,
+    标记, 命令行参数_命令行,
     ::testing::Values(
         情形{"none", {"args", "a", "b"}, "a\nb\n"},
         情形{"one_marker", {标记, "args", "a", "b"}, "a\nb\n"},
@@ -43,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         情形{"empty_argument", {"args", "", "c"}, "\nc\n"}),
     测试::按名());
 
-TEST(命令行, 无参数时获取参数为罄) {
+TEST(命令行参数_命令行, 无参数时获取参数为罄) {
   测试::子进程结果 结果 = 测试::运行程序({测试::子程序路径(), 标记});
   EXPECT_EQ(结果.状态, 0);
   EXPECT_BYTES(结果.标准输出, "");
 }
 
-TEST(命令行, 程序名照调用时的样子) {
+TEST(命令行参数_命令行, 程序名照调用时的样子) {
   const std::string 路径 = 测试::子程序路径();
   const std::string 文件夹 = 路径.substr(0, 路径.rfind('/'));
   const std::string 名 = 路径.substr(路径.rfind('/') + 1);

@@ -24,7 +24,7 @@ TEST(环境变量, 设为空与未设置不同且随时读取) {
   EXPECT_EQ(获取环境变量(名), (std::pair<爻, 字符串>(阴, "")));
 }
 
-TEST(系统名称, 回答构建时的系统) {
+TEST(环境变量_系统名称, 回答构建时的系统) {
 #if defined(__linux__)
   EXPECT_FALSE(当前系统是微软Windows(元));
   EXPECT_FALSE(当前系统是苹果MacOS(元));

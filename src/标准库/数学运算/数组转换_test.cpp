@@ -63,7 +63,7 @@ TEST(数组转换, 长列在小栈上往返) {
   EXPECT_TRUE(完成);
 }
 
-TEST(具体列, 求和) {
+TEST(数组转换_具体列, 求和) {
   EXPECT_EQ(求和(列<整数>()), 0);
   EXPECT_EQ(求和(列<整数>{1, 2, 3}), 6);
   EXPECT_EQ(求和(列<整数>{INT64_MAX, 1}), INT64_MIN);

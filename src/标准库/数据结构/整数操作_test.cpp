@@ -87,7 +87,7 @@ TEST(整数操作, 理解整数如strtol) {
   for (const auto& [文字, n] : 各情形) EXPECT_EQ(理解整数(文字), n) << "\"" << 文字 << "\"";
 }
 
-TEST(爻术, 且与或者是普通函数) {
+TEST(整数操作_爻术, 且与或者是普通函数) {
   EXPECT_TRUE(爻相等(阴, 阴));
   EXPECT_FALSE(爻相等(阳, 阴));
   EXPECT_BYTES(爻表示(阳), "阳");

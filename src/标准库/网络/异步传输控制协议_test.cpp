@@ -9,7 +9,7 @@
 namespace 棠舟 {
 namespace {
 
-class 异步传输 : public ::testing::Test {
+class 异步传输控制协议_异步传输 : public ::testing::Test {
  protected:
   void TearDown() override {
     EXPECT_TRUE(调度队列().empty());
@@ -22,7 +22,7 @@ template <class T>
   return 操作失败(码);
 }
 
-TEST_F(异步传输, 操作结果转异步步骤) {
+TEST_F(异步传输控制协议_异步传输, 操作结果转异步步骤) {
   EXPECT_EQ(操作结果转异步步骤(5, 关注可读, 暂需等待(字符串("x"))),
             异步步骤<操作结果<字符串>>(异步步骤等待输入输出(5, 关注可读)));
   EXPECT_EQ(操作结果转异步步骤(5, 关注可写, 失败<整数>(-9)), 异步步骤完成(失败<整数>(-9)));
@@ -30,7 +30,7 @@ TEST_F(异步传输, 操作结果转异步步骤) {
   EXPECT_EQ(操作结果转异步步骤(5, 关注可读, 操作成功(整数{3})), 异步步骤完成(操作成功(整数{3})));
 }
 
-TEST_F(异步传输, 连接的参数错误不等待就结束) {
+TEST_F(异步传输控制协议_异步传输, 连接的参数错误不等待就结束) {
   EXPECT_EQ(异步_等待(异步开始连接("", 80)), 失败<传输连接>(-EINVAL));
   EXPECT_EQ(异步_等待(异步开始连接("127.0.0.1", 65536)), 失败<传输连接>(-EINVAL));
   EXPECT_EQ(异步_等待(异步从字节序数写入(0, "ab", 3)), 失败<整数>(-EINVAL));
@@ -38,14 +38,14 @@ TEST_F(异步传输, 连接的参数错误不等待就结束) {
   EXPECT_EQ(异步_等待(异步写入(-1, "")), 操作成功(整数{0}));
 }
 
-TEST_F(异步传输, 无人监听时连接被拒) {
+TEST_F(异步传输控制协议_异步传输, 无人监听时连接被拒) {
   const auto 听 = 监听("127.0.0.1", 0, 1);
   const 整数 端口 = 获取本地端口(听.值()).值();
   关闭(听.值());
   EXPECT_EQ(异步_等待(异步开始连接("127.0.0.1", 端口)), 失败<传输连接>(-ECONNREFUSED));
 }
 
-TEST_F(异步传输, 接受连接并收发) {
+TEST_F(异步传输控制协议_异步传输, 接受连接并收发) {
   const auto 听 = 监听("127.0.0.1", 0, 4);
   const 整数 端口 = 获取本地端口(听.值()).值();
   // Spawned first, so it waits for the listener before the connection starts.

@@ -121,9 +121,9 @@ struct 子进程情形 {
   int 状态;
 };
 
-class 子进程 : public ::testing::TestWithParam<子进程情形> {};
+class 异常_子进程 : public ::testing::TestWithParam<子进程情形> {};
 
-TEST_P(子进程, 输出与退出状态) {
+TEST_P(异常_子进程, 输出与退出状态) {
   const 子进程情形& 情形 = GetParam();
   std::vector<std::string> 命令{测试::子程序路径()};
   命令.insert(命令.end(), 情形.参数.begin(), 情形.参数.end());
@@ -135,7 +135,7 @@ TEST_P(子进程, 输出与退出状态) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    致命路径, 子进程,
+    致命路径, 异常_子进程,
     ::testing::Values(
         // Standard output is flushed by the ordinary exit.
         子进程情形{"uncaught", {"raise", "未捕获：值"}, "before", 头两行 + "未捕获：值\n", 1},

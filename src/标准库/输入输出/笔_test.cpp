@@ -163,9 +163,9 @@ bool 与原设置相同(const termios& a, const termios& b) {
          a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
-class 原始模式 : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+class 笔_原始模式 : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
-TEST_P(原始模式, 按键逐个读取且退出时恢复终端) {
+TEST_P(笔_原始模式, 按键逐个读取且退出时恢复终端) {
   const auto& [结束方式, 期望状态] = GetParam();
   伪终端 终端;
   终端.启动({"raw", 结束方式});
@@ -207,7 +207,7 @@ TEST_P(原始模式, 按键逐个读取且退出时恢复终端) {
   EXPECT_TRUE(与原设置相同(终端.当前设置(), 终端.原设置()));
 }
 
-INSTANTIATE_TEST_SUITE_P(结束方式, 原始模式,
+INSTANTIATE_TEST_SUITE_P(结束方式, 笔_原始模式,
                          ::testing::Values(std::make_tuple("return", 0), std::make_tuple("exit", 3),
                                            std::make_tuple("raise", 1), std::make_tuple("native-fail", 1),
                                            std::make_tuple("leave", 0)),
@@ -244,14 +244,14 @@ struct 值转储<样例变体> {
 
 namespace {
 
-TEST(调试打印, 转储行) {
+TEST(笔_调试打印, 转储行) {
   EXPECT_BYTES(测试::捕获输出(2, [] { 调试打印("x", 整数{42}); }), "[棠舟通用值打印] x: 整数：42\n");
   EXPECT_BYTES(测试::捕获输出(2, [] { 调试打印("对", std::make_pair(整数{1}, 2.5)); }),
                "[棠舟通用值打印] 对: 元组(2): [整数：1, 小数：2.500000]\n");
   EXPECT_BYTES(测试::捕获输出(2, [] { 棠舟_打印通用值(带零, 元); }), "[棠舟通用值打印] 前: （空值）\n");
 }
 
-TEST(调试打印, 各种值的转储) {
+TEST(笔_调试打印, 各种值的转储) {
   const std::pair<std::string, std::string> 各情形[] = {
       {转储文字(元), "（空值）"},
       {转储文字(整数{-9}), "整数：-9"},

@@ -9,7 +9,7 @@ namespace {
 
 表达式 字(const 字符串& c) { return 式节点(具体字符节点(c), 罄); }
 
-TEST(顶层匹配, 只认无子节点的单字词素) {
+TEST(具体语法树_顶层匹配, 只认无子节点的单字词素) {
   const 列<表达式> 尾{自由变量("甲")};
   const 列<表达式> 否则甲 = 缀(字("否"), 缀(字("则"), 尾));
   // Nothing to match consumes nothing.

@@ -15,7 +15,7 @@ static_assert(std::is_same_v<总::内建常量, 内建常量>);
 static_assert(std::is_same_v<总::结构名称操作, 结构名称操作>);
 
 // Values built through the gathering module are the home module's values.
-TEST(抽象语法树总集, 同一定义) {
+TEST(总集_抽象语法树总集, 同一定义) {
   EXPECT_TRUE(总::式节点(总::函数调用, 罄) == 式节点(函数调用, 罄));
   EXPECT_EQ(总::式节点(总::函数调用, 罄).节点().种类(), 节点种类::函数调用);
   EXPECT_TRUE(总::拉姆达抽象(总::多参数形(2)) == 拉姆达抽象(多参数形(2)));

@@ -33,7 +33,7 @@ std::string 空格(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 using 测试::必抛::事故;
 
-TEST(抽象语法友好表示, 换行与缩进长度) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 换行与缩进长度) {
   EXPECT_BYTES(换行(-3), "\n");
   EXPECT_BYTES(换行(0), "\n");
   EXPECT_BYTES(换行(1), "\n  ");
@@ -43,7 +43,7 @@ TEST(抽象语法友好表示, 换行与缩进长度) {
 
 // Trees without a layout: the new-line flag decides the prefix, and the
 // one-line text follows while the tree holds fewer than ten operator nodes.
-TEST(抽象语法友好表示, 无专有排版的树) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 无专有排版的树) {
   EXPECT_BYTES(抽象语法友好表示顶层(自("x")), "\n「 x 」");
   EXPECT_BYTES(抽象语法友好表示(阴, 3, 自("x")), "「 x 」");
   const 表达式 小调用 = 调用(自("f"), 自("x"));
@@ -56,7 +56,7 @@ TEST(抽象语法友好表示, 无专有排版的树) {
   EXPECT_BYTES(抽象语法友好表示(阴, 0, 九), 表达式表示(九));
 }
 
-TEST(抽象语法友好表示, 复杂度十起成块) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 复杂度十起成块) {
   const 表达式 五层 = 调用链(5);
   const 表达式& 参 = 五层.子节点().尾().头();
   EXPECT_BYTES(抽象语法友好表示顶层(五层),
@@ -78,7 +78,7 @@ struct 排版例 {
 
 // Each layout at level 1, so that a level taken from the wrong place shows.
 // None of them looks at the flag.
-TEST(抽象语法友好表示, 专有排版) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 专有排版) {
   const 表达式 甲 = 自("甲");
   const std::string 一 = "\n  ", 三 = "\n      ", 五 = "\n          ";
   const 排版例 表[] = {
@@ -121,7 +121,7 @@ TEST(抽象语法友好表示, 专有排版) {
 
 // The bound value of an inline let sits four levels down, which shows once it
 // is a block itself; the body stays at the let's own level.
-TEST(抽象语法友好表示, 内联虑的值成块) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 内联虑的值成块) {
   const 表达式 五层 = 调用链(5);
   const 表达式& 参 = 五层.子节点().尾().头();
   const 表达式 虑 = 节(内联虑, {五层, 绑("甲", 自("y"))});
@@ -132,7 +132,7 @@ TEST(抽象语法友好表示, 内联虑的值成块) {
 // Unnamed binders draw their names when the printer reaches them, in the
 // order of the text: the let's own binder before anything in its value, the
 // first arm before the second.
-TEST(抽象语法友好表示, 新名按书写顺序取得) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 新名按书写顺序取得) {
   const 表达式 无名λ = 节(拉姆达抽象(显式), {绑定(可无, 绑定变量(1))});
   const 表达式 虑 = 节(内联虑, {无名λ, 绑定(可无, 节(模式匹配, {自("s"), 节(变量模式匹配分支, {绑定(可无, 绑定变量(1))}),
                                                               节(变量模式匹配分支, {绑定(可无, 绑定变量(1))})}))});
@@ -149,7 +149,7 @@ TEST(抽象语法友好表示, 新名按书写顺序取得) {
 }
 
 // A row that opens a binder where there is none passes 解构抽象's error on.
-TEST(抽象语法友好表示, 无绑定可开时的错误) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 无绑定可开时的错误) {
   const 表达式 非绑定 = 自("x");
   const 字符串 期望 = 事故([&] { 解构抽象(非绑定); });
   EXPECT_BYTES(期望, "23不可解构非绑定式：「 x 」");
@@ -159,7 +159,7 @@ TEST(抽象语法友好表示, 无绑定可开时的错误) {
   EXPECT_BYTES(事故([&] { 抽象语法友好表示顶层(节(内联虑, {自("v"), 非绑定})); }), 期望);
 }
 
-TEST(抽象语法友好表示, 表达式树组) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 表达式树组) {
   EXPECT_BYTES(表达式树组友好表示(罄), "");
   EXPECT_BYTES(表达式树组友好表示({{"甲", 阳, 自("x")}}), "甲（阳）的定义是：\n「 x 」");
   const 文件定义列 两项 = {{"甲", 阳, 自("x")}, {"乙", 阴, 节(爻分支节点, {自("c"), 自("y"), 自("z")})}};
@@ -168,7 +168,7 @@ TEST(抽象语法友好表示, 表达式树组) {
 
 // Layouts that keep their children at the node's own level make deep trees
 // with short lines; a million of them print on a small stack.
-TEST(抽象语法友好表示, 深树在小栈上打印) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 深树在小栈上打印) {
   constexpr int 百万 = 1000000;
   测试::在小栈上运行(256 * 1024, [] {
     表达式 链 = 自("底");
@@ -193,7 +193,7 @@ TEST(抽象语法友好表示, 深树在小栈上打印) {
 
 // A level's spaces alone can pass the run-time length limit; the printer
 // ends the program as any join does, before it builds the text.
-TEST(抽象语法友好表示, 拼接长度上限) {
+TEST(抽象语法友好表示方法_抽象语法友好表示, 拼接长度上限) {
   const char* 超限 = "字符串拼接结果超过运行时长度上限\n";
   const 整数 过限层 = 2147483648;  // 1 + 2 × 2147483648 bytes
   EXPECT_TRUE(测试::原生失败于([&] { 换行(过限层); }, 超限));
