@@ -58,6 +58,15 @@ const std::vector<错例>& 错例们() {
   static const std::vector<错例> 表{
       {"Lexer", [](const std::string& t) { return t + "『未完"; }, "未关闭的字符串"},
       {"Parser", [](const std::string& t) { return 替换一次(t, "也。", "也"); }, "未定义优先级关系：〇也〇 与 〇者〇也"},
+      // Each 寻观诵 reads four ways, and every way stays alive until the
+      // operand: ten of them pass the bound on readings kept at once.
+      {"ParserReadings",
+       [](const std::string& t) {
+         std::string 串;
+         for (int i = 0; i < 10; ++i) 串 += "寻观诵";
+         return t + "「依赖」者" + 串 + "「甲」也。";
+       },
+       "无法解析，可能的理解过多（超过 100000 种）"},
       {"DecoderShape", [](const std::string& t) { return t + "「甲」即『a』也。"; },
        "棠构文件顶层只允许“名称者值也。”，字段「甲」不合法"},
       {"DecoderRepeat", [](const std::string& t) { return t + "「简介」者『又』也。"; }, "棠构配置含重复字段「简介」"},
