@@ -81,6 +81,21 @@ void 创建父文件夹(const 字符串& 路径, const char* 复制失败消息)
 
 namespace {
 
+// The bytes read, once the reading is over: both reads end the same way.
+字符串 交出读得(char* 缓冲, std::size_t 读到, bool 出错) {
+  if (出错) {
+    std::free(缓冲);
+    原生失败("读取文件失败");
+  }
+  if (读到 > 字节串长度上限) {
+    std::free(缓冲);
+    原生失败("字节串长度超过运行时上限");
+  }
+  字符串 内容(缓冲, 读到);
+  std::free(缓冲);
+  return 内容;
+}
+
 // The stream read, for what is not a plain file: a folder is refused, a
 // stream whose size cannot be found by seeking (a pipe, a terminal) is not
 // read at all, so the read always stays within the buffer.
@@ -102,17 +117,7 @@ namespace {
   const std::size_t 读到 = std::fread(缓冲, 1, static_cast<std::size_t>(大小), 文件);
   const bool 出错 = std::ferror(文件) != 0;
   std::fclose(文件);
-  if (出错) {
-    std::free(缓冲);
-    原生失败("读取文件失败");
-  }
-  if (读到 > 字节串长度上限) {
-    std::free(缓冲);
-    原生失败("字节串长度超过运行时上限");
-  }
-  字符串 内容(缓冲, 读到);
-  std::free(缓冲);
-  return 内容;
+  return 交出读得(缓冲, 读到, 出错);
 }
 
 }  // namespace
@@ -158,17 +163,7 @@ namespace {
     读到 += static_cast<std::size_t>(n);
   }
   close(描述符);
-  if (出错) {
-    std::free(缓冲);
-    原生失败("读取文件失败");
-  }
-  if (读到 > 字节串长度上限) {
-    std::free(缓冲);
-    原生失败("字节串长度超过运行时上限");
-  }
-  字符串 内容(缓冲, 读到);
-  std::free(缓冲);
-  return 内容;
+  return 交出读得(缓冲, 读到, 出错);
 }
 
 有 棠舟_同步删除文件(const 字符串& 路径) {
