@@ -158,7 +158,7 @@ bool 至少有(const 解析栈& 栈, 整数 n) {
 struct 解析方式 {
   bool 参照 = false;
   // Whether the caller wants the marks: a caller that drops them is spared
-  // reading out a long statement's marks into one more list.
+  // joining them at every reduction and reading them out at the end.
   bool 标记 = true;
 };
 
@@ -259,9 +259,12 @@ namespace {
     if (方式.参照) {
       列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
-    } else {
+    } else if (方式.标记) {
       标记串 标记们 = 规约组件语义标记串之(符, 各素, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
+    } else {
+      // No marks are wanted: the operands' marks go with them, not into a join.
+      新栈们.加(解析栈::缀(栈式(阐述结果.内容(), 标记串()), 余下栈素));
     }
   }
   return 新栈们.完成(罄);
