@@ -52,25 +52,26 @@ constinit 整数 调用符标号 = 0;
   if (!根_) return 罄;
   // A single leaf is its own reading.
   if (根_->段.empty()) return 根_->平;
-  // The leaves in order, found by a depth-first walk over an explicit stack.
-  std::vector<const 列<语义标记草稿>*> 叶们;
-  std::vector<const 节*> 待;
-  if (根_) 待.push_back(根_.get());
+  // The leaves in order, found by a depth-first walk over an explicit stack;
+  // each leaf is copied out when the next one is found, so that the last one
+  // can be shared without listing them all first.
+  std::vector<const 节*> 待{根_.get()};
+  const 列<语义标记草稿>* 前叶 = nullptr;
+  列构造器<语义标记草稿> 出;
   while (!待.empty()) {
     const 节* n = 待.back();
     待.pop_back();
     if (n->段.empty()) {
-      叶们.push_back(&n->平);
+      if (前叶) {
+        for (const 语义标记草稿& 记 : *前叶) 出.加(记);
+      }
+      前叶 = &n->平;
       continue;
     }
     for (auto 它 = n->段.rbegin(); 它 != n->段.rend(); ++它) 待.push_back(它->get());
   }
-  if (叶们.empty()) return 罄;
-  列构造器<语义标记草稿> 出;
-  for (std::size_t i = 0; i + 1 < 叶们.size(); ++i) {
-    for (const 语义标记草稿& 记 : *叶们[i]) 出.加(记);
-  }
-  return 出.完成(*叶们.back());
+  if (!前叶) return 罄;
+  return 出.完成(*前叶);
 }
 
 标记串::节::~节() {

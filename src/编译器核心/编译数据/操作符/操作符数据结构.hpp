@@ -74,6 +74,9 @@ class 操作符 {
   // Operators are told apart by id alone: two records with the same
   // components and name but different ids are different operators.
   friend bool operator==(const 操作符& a, const 操作符& b) { return a.级() == b.级(); }
+  // The record itself, for tables keyed by operator that must not mistake two
+  // records of one id for each other.
+  const void* 记录() const { return 数_.get(); }
 
  private:
   struct 数据 {

@@ -118,8 +118,11 @@ const 字符串& 结构名末位(const 列<字符串>& 列) { return 第N个(长
   return 结果.完成(罄);
 }
 
-std::pair<带注释编译单元, 列<语义标记草稿>> 抽象语法解析带注释声明列及语义标记(const 字符串& 文件名,
-                                                                          const 列<列<表达式>>& 语句列) {
+namespace {
+
+// 要标记 false: the marks are not wanted, so none are read out or gathered.
+std::pair<带注释编译单元, 列<语义标记草稿>> 解析带注释声明列(const 字符串& 文件名, const 列<列<表达式>>& 语句列,
+                                                          bool 要标记) {
   // Parse forwards, in source order; then fold the unit from the back, where
   // a comment-only statement hands its comments to what follows it.
   std::vector<std::variant<表达式, 列<字符串>>> 各项;
@@ -133,7 +136,8 @@ std::pair<带注释编译单元, 列<语义标记草稿>> 抽象语法解析带�
       continue;
     }
     const auto [附着列, 前置无归属, 后置无归属] = 附着语句内部注释(中间);
-    const 表达式解析结果 解析 = 解表达式默认操作符及语义标记(文件名, 附着列);
+    const 表达式解析结果 解析 = 要标记 ? 解表达式默认操作符及语义标记(文件名, 附着列)
+                                      : 表达式解析结果(解表达式默认操作符(文件名, 附着列), 罄);
     const 表达式 带注 = 添加注释列到表达式(解析.first, 前置无归属, 后置无归属);
     各项.emplace_back(添加顶层注释到表达式(带注, 开头注释, 末尾注释));
     for (const 语义标记草稿& m : 解析.second) 标记.加(m);
@@ -149,6 +153,18 @@ std::pair<带注释编译单元, 列<语义标记草稿>> 抽象语法解析带�
   return {std::move(单元), 标记.完成(罄)};
 }
 
+文件定义列 解析声明列无标记(const 字符串& 文件名, const 列<列<表达式>>& 语句列) {
+  const 带注释编译单元 单元 = 解析带注释声明列(文件名, 语句列, false).first;
+  return 带注释声明列转文件定义列(文件名, 带注释编译单元声明列(单元));
+}
+
+}  // namespace
+
+std::pair<带注释编译单元, 列<语义标记草稿>> 抽象语法解析带注释声明列及语义标记(const 字符串& 文件名,
+                                                                          const 列<列<表达式>>& 语句列) {
+  return 解析带注释声明列(文件名, 语句列, true);
+}
+
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列及语义标记(const 字符串& 文件名,
                                                                 const 列<列<表达式>>& 语句列) {
   const auto [单元, 标记] = 抽象语法解析带注释声明列及语义标记(文件名, 语句列);
@@ -157,7 +173,7 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列�
 }
 
 文件定义列 抽象语法解析声明列(const 字符串& 文件名, const 列<列<表达式>>& 语句列) {
-  return 抽象语法解析声明列及语义标记(文件名, 语句列).first;
+  return 解析声明列无标记(文件名, 语句列);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,7 +307,7 @@ namespace {
 
 带注释编译单元 抽象语法解析编译单元带注释(const 字符串& 文件名, const 列<表达式>& 词法列) {
   const 列<列<表达式>> 语句列 = 切分顶层语句(词法列);
-  return 抽象语法解析带注释声明列及语义标记(文件名, 语句列).first;
+  return 解析带注释声明列(文件名, 语句列, false).first;
 }
 
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元及语义标记(const 字符串& 文件名,

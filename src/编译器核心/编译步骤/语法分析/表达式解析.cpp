@@ -157,6 +157,9 @@ bool 至少有(const 解析栈& 栈, 整数 n) {
 // what it noted in the stack cells and the marks are joined.
 struct 解析方式 {
   bool 参照 = false;
+  // Whether the caller wants the marks: a caller that drops them is spared
+  // joining them at every reduction and reading them out at the end.
+  bool 标记 = true;
 };
 
 }  // namespace
@@ -256,9 +259,12 @@ namespace {
     if (方式.参照) {
       列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
-    } else {
+    } else if (方式.标记) {
       标记串 标记们 = 规约组件语义标记串之(符, 各素, 组件们);
       新栈们.加(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), 余下栈素));
+    } else {
+      // No marks are wanted: the operands' marks go with them, not into a join.
+      新栈们.加(解析栈::缀(栈式(阐述结果.内容(), 标记串()), 余下栈素));
     }
   }
   return 新栈们.完成(罄);
@@ -481,11 +487,13 @@ namespace {
 
 // The finished stack's result, if it is one expression under the end marker
 // (or the end marker alone, for an empty statement).
-或可有<表达式解析结果> 完成检查(const 解析栈& s, const 失败回调类型& 失败回调) {
+或可有<表达式解析结果> 完成检查(const 解析栈& s, const 失败回调类型& 失败回调, const 解析方式& 方式) {
   if (!s.是罄() && s.头().种类() == 栈素种类::栈文件结尾) {
     const 解析栈& 下 = s.尾();
     if (下.是罄()) return 可有(表达式解析结果(式节点(空缺, 罄), 罄));
-    if (下.尾().是罄() && 下.头().种类() == 栈素种类::栈式) return 可有(表达式解析结果(下.头().式(), 下.头().标记们()));
+    if (下.尾().是罄() && 下.头().种类() == 栈素种类::栈式) {
+      return 可有(表达式解析结果(下.头().式(), 方式.标记 ? 下.头().标记们() : 列<语义标记草稿>()));
+    }
   }
   失败回调("全栈非单一表达式：", s);
   return 可无;
@@ -524,7 +532,7 @@ namespace {
       continue;
     }
     for (const 解析栈& s : 移位或规约(文件名, 已有, {栈文件结尾}, 方式)) {
-      或可有<表达式解析结果> r = 完成检查(s, 失败回调);
+      或可有<表达式解析结果> r = 完成检查(s, 失败回调, 方式);
       if (r.是可有()) {
         结果.加(r.内容());
         ++结果数;
@@ -576,7 +584,9 @@ namespace {
   return 解析(文件名, 词法元素, 解析方式{true});
 }
 
-表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) { return 进行解析及语义标记(文件名, 词法元素).first; }
+表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  return 解析(文件名, 词法元素, 解析方式{false, false}).first;
+}
 
 表达式 解表达式(const 列<表达式>& 词法元素) { return 解表达式默认操作符("", 词法元素); }
 

@@ -413,12 +413,26 @@ std::vector<列<表达式>> 语句们(const 字符串& 文) {
   return 出;
 }
 
+// The tree alone, by the entry that reads out no marks.
+解析经过 无标记经过(const 列<表达式>& 词素) {
+  const 整数 起 = 下个序数() + 1;
+  字符串 结果;
+  const 字符串 消息 = 测试::事故([&] { 结果 = 表达式表示(解表达式默认操作符("文件", 词素)); });
+  const 整数 止 = 下个序数();
+  return {相对编号(消息 == "<none>" ? 结果 : "！" + 消息, 起, 止), 止 - 起};
+}
+
 void 两法一致(const 字符串& 文) {
   for (const 列<表达式>& 句 : 语句们(文)) {
     const 解析经过 快 = 快速经过(句);
     const 解析经过 参 = 参照经过(句);
     EXPECT_BYTES(快.文, 参.文) << "输入：" << 文;
     EXPECT_EQ(快.取数, 参.取数) << "输入：" << 文;
+    // Without marks: the same tree, or the same message, and as many values drawn.
+    const 解析经过 无 = 无标记经过(句);
+    const 字符串 参树 = 参.文.rfind("！", 0) == 0 ? 参.文 : 参.文.substr(0, 参.文.find('\n'));
+    EXPECT_BYTES(无.文, 参树) << "输入：" << 文;
+    EXPECT_EQ(无.取数, 参.取数) << "输入：" << 文;
   }
 }
 

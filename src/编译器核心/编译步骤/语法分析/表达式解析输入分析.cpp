@@ -321,6 +321,25 @@ const 继续项指针& 期待栈操作符之错() {
   return *项;
 }
 
+// The note of a single next keyword depends on the candidate alone, so one
+// is shared by every cell that reaches it; the table holds the operator, so
+// that its record outlives the key.
+const 继续项指针& 单一继续项(const 符序& 候) {
+  struct 键哈希 {
+    std::size_t operator()(const std::pair<const void*, 整数>& k) const {
+      return std::hash<const void*>()(k.first) ^ (std::hash<整数>()(k.second) * 0x9e3779b97f4a7c15ULL);
+    }
+  };
+  static auto* 表 = new std::unordered_map<std::pair<const void*, 整数>, std::pair<操作符, 继续项指针>, 键哈希>();
+  const auto 键 = std::make_pair(候.first.记录(), 候.second);
+  auto 有 = 表->find(键);
+  if (有 == 表->end()) {
+    auto 项 = std::make_shared<const 继续项>(继续项{false, {}, {关键词项之(候)}});
+    有 = 表->emplace(键, std::make_pair(候.first, std::move(项))).first;
+  }
+  return 有->second.second;
+}
+
 // The note of a cell, computed if it is not there yet: cells are computed
 // below-first over an explicit stack of frames; a frame that needs a cell not
 // yet known pushes it and looks again when it is. A cell whose top is not an
@@ -354,7 +373,7 @@ const 继续项指针& 期待栈操作符之错() {
           f->错 = "组件中纯真连续的参数";
           break;
         }
-        f->份.push_back(std::make_shared<const 继续项>(继续项{false, {}, {关键词项之(符序(整符, 序号 + 2))}}));
+        f->份.push_back(单一继续项(符序(整符, 序号 + 2)));
       } else if (序号 + 2 == L) {
         const 栈素列* 下 = f->格;
         for (整数 i = 0; i <= 序号 && !下->是罄(); ++i) 下 = &下->尾();
