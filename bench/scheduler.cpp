@@ -21,7 +21,11 @@ constexpr int 任务数 = 100000;
 void 双端队列一轮() {
   整数 和 = 0;
   std::deque<std::function<有(有)>> 队列;
-  for (int i = 0; i < 任务数; ++i) 队列.push_back([&和, i](有) { 和 += i; return 元; });
+  for (int i = 0; i < 任务数; ++i)
+    队列.push_back([&和, i](有) {
+      和 += i;
+      return 元;
+    });
   while (!队列.empty()) {
     auto 任务 = std::move(队列.front());
     队列.pop_front();
@@ -32,7 +36,11 @@ void 双端队列一轮() {
 
 void 调度一轮() {
   整数 和 = 0;
-  for (int i = 1; i < 任务数; ++i) 派生([&和, i] { 和 += i; return 元; });
+  for (int i = 1; i < 任务数; ++i)
+    派生([&和, i] {
+      和 += i;
+      return 元;
+    });
   const 整数 末 = 异步_等待(派生([&和] { return 和; }));
   benchmark::DoNotOptimize(末);
 }

@@ -70,7 +70,7 @@ inline double 秒(const timeval& t) { return static_cast<double>(t.tv_sec) + sta
 
 // Runs 参数 in 目录 with the extra environment; standard error is dropped.
 inline 运行所得 运行(const std::vector<std::string>& 参数, const std::string& 目录,
-                   const std::map<std::string, std::string>& 环境 = {}) {
+                     const std::map<std::string, std::string>& 环境 = {}) {
   int 管[2];
   if (pipe(管) != 0) throw std::runtime_error("pipe");
   const auto 始 = std::chrono::steady_clock::now();

@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
   临时树 树;
   const std::string 根 = 树.根 + "/根";
   const std::string 工具链 = 树.根 + "/工具链";
-  const std::map<std::string, std::string> 环境{{"HOME", 树.根 + "/家"},
-                                              {"GIT_CONFIG_NOSYSTEM", "1"},
-                                              {"GIT_CONFIG_GLOBAL", "/dev/null"},
-                                              {"LC_ALL", "C.UTF-8"}};
+  const std::map<std::string, std::string> 环境{
+      {"HOME", 树.根 + "/家"}, {"GIT_CONFIG_NOSYSTEM", "1"}, {"GIT_CONFIG_GLOBAL", "/dev/null"}, {"LC_ALL", "C.UTF-8"}};
   // Every 50th package is selected, so the selected ones lie across the tree.
   const int 步 = 总数 / 选数;
   for (int i = 0; i < 总数; ++i) 写包(根, i, i % 步 == 0 && i / 步 < 选数 ? "选" : "其");
@@ -88,8 +86,8 @@ int main(int argc, char** argv) {
       占比.push_back(r.自身秒 / r.合计秒);
       墙.push_back(r.墙秒);
     }
-    std::printf("%-40s %12.3f %12.3f %11.1f%% %10.2f\n", 程序.c_str(), 中位数(自身), 中位数(合计),
-                100 * 中位数(占比), 中位数(墙));
+    std::printf("%-40s %12.3f %12.3f %11.1f%% %10.2f\n", 程序.c_str(), 中位数(自身), 中位数(合计), 100 * 中位数(占比),
+                中位数(墙));
     std::fflush(stdout);
   }
   return 0;

@@ -24,8 +24,8 @@ const 字符串& 文本() {
     字符串 s = "{\"incomplete\":false,\"release\":{\"owner\":\"示例\",\"files\":[";
     for (int i = 0; s.size() < (8u << 20); ++i) {
       if (i > 0) s += ',';
-      s += "{\"path\":\"源码/模块" + std::to_string(i) + "。棠\",\"size\":" + std::to_string(i * 37) +
-           ",\"ratio\":0." + std::to_string(i % 1000) + ",\"tags\":[\"a\\\"b\",\"c\\nd\",null,true]}";
+      s += "{\"path\":\"源码/模块" + std::to_string(i) + "。棠\",\"size\":" + std::to_string(i * 37) + ",\"ratio\":0." +
+           std::to_string(i % 1000) + ",\"tags\":[\"a\\\"b\",\"c\\nd\",null,true]}";
     }
     s += "]}}\n";
     return s;

@@ -61,28 +61,28 @@ void 初始化全部模块() {
   // state (terminal mode, command line, random generator) inside their natives,
   // made on first use; the modules with an initialiser:
   初始化特殊字符();  // 特殊字符: its four texts, after 字符串术
-  初始化路径();  // 路径: 路径分隔符, from the host system
-  初始化异步();  // 异步: the empty run queue and wait list
+  初始化路径();      // 路径: 路径分隔符, from the host system
+  初始化异步();      // 异步: the empty run queue and wait list
 
   // 拓展库
-  初始化顺序标识符();  // 顺序标识符: the counter at 1, before anything draws
-  初始化基础组合子();  // 基础组合子: its five parser values
+  初始化顺序标识符();        // 顺序标识符: the counter at 1, before anything draws
+  初始化基础组合子();        // 基础组合子: its five parser values
   初始化癸象递归下降解析();  // the second JSON reader's grammar, built from 基础组合子's parsers
 
   // 编译器核心
-  初始化全局配置();  // the compile settings, which the tree library's debug hooks read
-  初始化内建常量数据();  // 所有内建常量, before the rest of the tree library
+  初始化全局配置();            // the compile settings, which the tree library's debug hooks read
+  初始化内建常量数据();        // 所有内建常量, before the rest of the tree library
   初始化抽象语法树基础操作();  // 内建元类型 and 内建元类型式, once 内建 can build them
-  初始化抽象语法树方法();  // the five basic types, after the binding module
-  初始化导入解析();  // the package-context cells, which the package model fills later
-  初始化操作符数据结构();  // the reserved operator ids 1 and 2, before any operator is built
-  初始化函数合集();  // the four front-end forward-reference cells, before the parser stores into them
+  初始化抽象语法树方法();      // the five basic types, after the binding module
+  初始化导入解析();            // the package-context cells, which the package model fills later
+  初始化操作符数据结构();      // the reserved operator ids 1 and 2, before any operator is built
+  初始化函数合集();            // the four front-end forward-reference cells, before the parser stores into them
   初始化内建操作符对象定义();  // the expression and declaration operators, ids 3 to 33
   初始化内建操作符类型定义();  // the function and function-type operators, ids 34 to 41
-  初始化文言符集();  // the classical operator set, once all its operators exist
-  初始化总集();  // the built-in constant operators, ids 42 to 57, then 默认操作符
-  初始化表达式解析();  // the parser's mark groups, after every built-in operator and 默认操作符
-  初始化抽象语法分析();  // the top-level analysis stores its entry, after the parser
+  初始化文言符集();            // the classical operator set, once all its operators exist
+  初始化总集();                // the built-in constant operators, ids 42 to 57, then 默认操作符
+  初始化表达式解析();          // the parser's mark groups, after every built-in operator and 默认操作符
+  初始化抽象语法分析();        // the top-level analysis stores its entry, after the parser
 
   // 构建基础 and 包配置
   初始化包上下文();  // the context cells, then the front end's two import cells filled

@@ -57,7 +57,8 @@ struct 错例 {
 const std::vector<错例>& 错例们() {
   static const std::vector<错例> 表{
       {"Lexer", [](const std::string& t) { return t + "『未完"; }, "未关闭的字符串"},
-      {"Parser", [](const std::string& t) { return 替换一次(t, "也。", "也"); }, "未定义优先级关系：〇也〇 与 〇者〇也"},
+      {"Parser", [](const std::string& t) { return 替换一次(t, "也。", "也"); },
+       "未定义优先级关系：〇也〇 与 〇者〇也"},
       // Each 寻观诵 reads four ways, and every way stays alive until the
       // operand: ten of them pass the bound on readings kept at once.
       {"ParserReadings",
@@ -82,7 +83,8 @@ const std::vector<错例>& 错例们() {
       {"Summary", [](const std::string& t) { return 替换一次(t, "『示例包』", "『』"); }, "简介不可为空"},
       {"Docs", [](const std::string& t) { return 替换一次(t, "『说明.文言.md』", "『说明.md』"); },
        "说明文件必须使用对应的 .汉语.md 或 .文言.md 后缀"},
-      {"SystemLibs", [](const std::string& t) { return t + "「原生」者「典」【「系统依赖」者「列」【『a b』】也】也。"; },
+      {"SystemLibs",
+       [](const std::string& t) { return t + "「原生」者「典」【「系统依赖」者「列」【『a b』】也】也。"; },
        "系统库名只接受 ASCII 字母、数字及 _ + - ."},
   };
   return 表;
@@ -119,15 +121,18 @@ TEST_F(包文件错误测试, 发现之后才坏的文件只使读它的包失�
   const std::string 坏 = 替换一次(读出(z), "『0.1.0』", "『0.1』");
   写入(临时.下("坏文本"), 坏);
   const std::string 构建 = 读出(工具链 + "/tz棠构");
-  写入(工具链 + "/tz棠构", 替换一次(构建, "#!/bin/sh\n",
-                                     "#!/bin/sh\n[ \"$1\" = 类型检查 ] && cp '" + 临时.下("坏文本") + "' '" + z + "'\n"));
+  写入(工具链 + "/tz棠构",
+       替换一次(构建, "#!/bin/sh\n",
+                "#!/bin/sh\n[ \"$1\" = 类型检查 ] && cp '" + 临时.下("坏文本") + "' '" + z + "'\n"));
   const auto r = 运行({"--打包", "--工具链", 工具链});
   EXPECT_EQ(r.状态, 1);
   EXPECT_EQ(r.信号, 0);
   const std::string& 出 = r.标准输出;
   EXPECT_NE(出.find("已打包："), std::string::npos) << 出;
-  EXPECT_NE(出.find("失败：所有者「o」的包「m」：" + z + "：\n版本应为三个十进制整数，如 0.1.0\n处理：所有者「o」的包「z」\n"
-                    "失败：所有者「o」的包「z」：" + z + "：\n版本应为三个十进制整数，如 0.1.0\n"),
+  EXPECT_NE(出.find("失败：所有者「o」的包「m」：" + z +
+                    "：\n版本应为三个十进制整数，如 0.1.0\n处理：所有者「o」的包「z」\n"
+                    "失败：所有者「o」的包「z」：" +
+                    z + "：\n版本应为三个十进制整数，如 0.1.0\n"),
             std::string::npos)
       << 出;
   EXPECT_NE(出.find("批次结束，总数：3，失败：2\n"), std::string::npos) << 出;

@@ -100,32 +100,33 @@ class 发布程序测试 : public ::testing::Test {
 
 TEST_F(发布程序测试, 帮助出现在任何位置都只打印帮助) {
   // Written out line by line; the option column is 25 terminal columns wide.
-  const std::string 帮助 = std::string(
-                             "zadodu：扫描当前 Git 工作目录中的所有 。包。棠\n"
-                             "默认只列出计划，不构建、不联网、不上传。\n"
-                             "  --打包                 生成源码、标准文档、独立构建包及当前平台运行包\n"
-                             "  --发布                 生成或复用 ZIP，然后上传；必须指定 --所有者\n"
-                             "  --重新打包             重新生成当前版本 ZIP，成档后备份旧 ZIP；上传新增修订\n"
-                             "  --所有者 名称          只选择该所有者；服务器最终核对令牌身份\n"
-                             "  --包 名称              只处理指定包（默认全部）\n"
-                             "  --输出 目录            默认 .tzbuild/发布；保留 ZIP 与逐包结果\n"
-                             "  --工具链 目录          默认本工具所在目录，需 tz4_bs、tz棠构及运行时源码\n"
-                             "  --服务 HTTPS地址       默认 ") +
-                         ZADODU_DEFAULT_SERVICE +
-                         "\n"
-                         "  -h, --help             显示帮助\n"
-                         "\n"
-                         "示例：\n"
-                         "  ./zadodu\n"
-                         "  ./zadodu --打包 --所有者 棠舟\n"
-                         "  ./zadodu --发布 --所有者 棠舟\n"
-                         "\n"
-                         "发布读取 TZ_UPLOAD_TOKEN；请在 shell 安全设置，不要把令牌写进参数。\n"
-                         "失败包不阻止后续包；有任一失败时退出码为 1。再次运行复用已有 ZIP，\n"
-                         "默认不重建已有 ZIP；加 --重新打包 后按工作树生成，服务器为不同 ZIP 分配同版本的新上传序数。\n"
-                         "需 Git、curl、zip、tar、clang 和包声明的 C 系统库。\n"
-                         "当前仅支持 macOS/Linux；独立构建与运行材料只针对当前平台。\n"
-                         "\n";
+  const std::string 帮助 =
+      std::string(
+          "zadodu：扫描当前 Git 工作目录中的所有 。包。棠\n"
+          "默认只列出计划，不构建、不联网、不上传。\n"
+          "  --打包                 生成源码、标准文档、独立构建包及当前平台运行包\n"
+          "  --发布                 生成或复用 ZIP，然后上传；必须指定 --所有者\n"
+          "  --重新打包             重新生成当前版本 ZIP，成档后备份旧 ZIP；上传新增修订\n"
+          "  --所有者 名称          只选择该所有者；服务器最终核对令牌身份\n"
+          "  --包 名称              只处理指定包（默认全部）\n"
+          "  --输出 目录            默认 .tzbuild/发布；保留 ZIP 与逐包结果\n"
+          "  --工具链 目录          默认本工具所在目录，需 tz4_bs、tz棠构及运行时源码\n"
+          "  --服务 HTTPS地址       默认 ") +
+      ZADODU_DEFAULT_SERVICE +
+      "\n"
+      "  -h, --help             显示帮助\n"
+      "\n"
+      "示例：\n"
+      "  ./zadodu\n"
+      "  ./zadodu --打包 --所有者 棠舟\n"
+      "  ./zadodu --发布 --所有者 棠舟\n"
+      "\n"
+      "发布读取 TZ_UPLOAD_TOKEN；请在 shell 安全设置，不要把令牌写进参数。\n"
+      "失败包不阻止后续包；有任一失败时退出码为 1。再次运行复用已有 ZIP，\n"
+      "默认不重建已有 ZIP；加 --重新打包 后按工作树生成，服务器为不同 ZIP 分配同版本的新上传序数。\n"
+      "需 Git、curl、zip、tar、clang 和包声明的 C 系统库。\n"
+      "当前仅支持 macOS/Linux；独立构建与运行材料只针对当前平台。\n"
+      "\n";
   const std::string 默认服务 = ZADODU_DEFAULT_SERVICE;
   EXPECT_EQ(默认服务.rfind("https://", 0), 0u);
   EXPECT_NE(默认服务.back(), '/');
@@ -145,7 +146,8 @@ TEST_F(发布程序测试, 计划列出每个包的版本且不动文件) {
                "所有者「o」的包「乙」  版本：0.2.0\n所有者「o」的包「甲」  版本：0.1.0\n"
                "以上仅为计划；加 --打包 或 --发布 执行。\n");
   EXPECT_FALSE(fs::exists(根 + "/.tzbuild"));
-  EXPECT_BYTES(运行({"--包", "乙"}).标准输出, "所有者「o」的包「乙」  版本：0.2.0\n以上仅为计划；加 --打包 或 --发布 执行。\n");
+  EXPECT_BYTES(运行({"--包", "乙"}).标准输出,
+               "所有者「o」的包「乙」  版本：0.2.0\n以上仅为计划；加 --打包 或 --发布 执行。\n");
 }
 
 TEST_F(发布程序测试, 选项与选择的错误) {
@@ -203,39 +205,85 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
   const std::string 甲Z = 输出 + "/o/甲/0.1.0/发布.zip", 乙Z = 输出 + "/o/乙/0.2.0/发布.zip";
   const std::string 期望 =
       "所有者「o」的包「乙」  版本：0.2.0\n所有者「o」的包「甲」  版本：0.1.0\n"
-      "处理：所有者「o」的包「乙」\n暂存材料：" + 乙S + "\n"
-      "  → chmod u+x " + 乙S + "/构建树/重建.sh\n"
-      "  → " + 工具链 + "/tz文档网站生成器 构建包 软件/o/乙/乙。包。棠 " + 乙S + "/构建树/接口文档暂存\n"
-      "  → mv " + 乙S + "/构建树/接口文档暂存 " + 乙S + "/发行/文档/接口\n"
-      "  → " + 工具链 + "/tz源码树浏览器 构建源码 软件/o/乙 " + 乙S + "/发行/文档/源码浏览\n"
-      "  → ./tz棠构 构建 乙 --所有者 o --编译器 ./tz4_bs --输出 " + 乙S + "/tzdemo\n"
-      "  → tar -czf " + 乙S + "/发行/运行/" + 平台 + " -C " + 乙S + "/运行树 .\n"
-      "  → tar -czf " + 乙S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
-      "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 乙S + "/发布.zip .\n"
-      "  → mv " + 乙S + "/发布.zip " + 乙Z + ".新\n"
-      "  → mv " + 乙Z + ".新 " + 乙Z + "\n"
-      "已打包：" + 乙Z + "\n"
-      "处理：所有者「o」的包「甲」\n暂存材料：" + 甲S + "\n"
-      "  → chmod u+x " + 甲S + "/构建树/重建.sh\n"
-      "  → " + 工具链 + "/tz文档网站生成器 构建包 软件/o/甲/甲。包。棠 " + 甲S + "/构建树/接口文档暂存\n"
-      "  → mv " + 甲S + "/构建树/接口文档暂存 " + 甲S + "/发行/文档/接口\n"
-      "  → " + 工具链 + "/tz源码树浏览器 构建源码 软件/o/甲 " + 甲S + "/发行/文档/源码浏览\n"
+      "处理：所有者「o」的包「乙」\n暂存材料：" +
+      乙S +
+      "\n"
+      "  → chmod u+x " +
+      乙S +
+      "/构建树/重建.sh\n"
+      "  → " +
+      工具链 + "/tz文档网站生成器 构建包 软件/o/乙/乙。包。棠 " + 乙S +
+      "/构建树/接口文档暂存\n"
+      "  → mv " +
+      乙S + "/构建树/接口文档暂存 " + 乙S +
+      "/发行/文档/接口\n"
+      "  → " +
+      工具链 + "/tz源码树浏览器 构建源码 软件/o/乙 " + 乙S +
+      "/发行/文档/源码浏览\n"
+      "  → ./tz棠构 构建 乙 --所有者 o --编译器 ./tz4_bs --输出 " +
+      乙S +
+      "/tzdemo\n"
+      "  → tar -czf " +
+      乙S + "/发行/运行/" + 平台 + " -C " + 乙S +
+      "/运行树 .\n"
+      "  → tar -czf " +
+      乙S + "/发行/构建/" + 平台 +
+      " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
+      "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " +
+      乙S +
+      "/发布.zip .\n"
+      "  → mv " +
+      乙S + "/发布.zip " + 乙Z +
+      ".新\n"
+      "  → mv " +
+      乙Z + ".新 " + 乙Z +
+      "\n"
+      "已打包：" +
+      乙Z +
+      "\n"
+      "处理：所有者「o」的包「甲」\n暂存材料：" +
+      甲S +
+      "\n"
+      "  → chmod u+x " +
+      甲S +
+      "/构建树/重建.sh\n"
+      "  → " +
+      工具链 + "/tz文档网站生成器 构建包 软件/o/甲/甲。包。棠 " + 甲S +
+      "/构建树/接口文档暂存\n"
+      "  → mv " +
+      甲S + "/构建树/接口文档暂存 " + 甲S +
+      "/发行/文档/接口\n"
+      "  → " +
+      工具链 + "/tz源码树浏览器 构建源码 软件/o/甲 " + 甲S +
+      "/发行/文档/源码浏览\n"
       "  → ./tz棠构 类型检查 甲 --所有者 o --编译器 ./tz4_bs\n"
-      "  → tar -czf " + 甲S + "/发行/构建/" + 平台 + " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
-      "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " + 甲S + "/发布.zip .\n"
-      "  → mv " + 甲S + "/发布.zip " + 甲Z + ".新\n"
-      "  → mv " + 甲Z + ".新 " + 甲Z + "\n"
-      "已打包：" + 甲Z + "\n"
-      "  → rmdir " + 输出 + "/.发布锁\n"
+      "  → tar -czf " +
+      甲S + "/发行/构建/" + 平台 +
+      " 软件 运行时支持库 tz4_bs tz棠构 重建.sh LICENSE\n"
+      "  → env LC_ALL=C.UTF-8 zip -q -r -D -X " +
+      甲S +
+      "/发布.zip .\n"
+      "  → mv " +
+      甲S + "/发布.zip " + 甲Z +
+      ".新\n"
+      "  → mv " +
+      甲Z + ".新 " + 甲Z +
+      "\n"
+      "已打包：" +
+      甲Z +
+      "\n"
+      "  → rmdir " +
+      输出 +
+      "/.发布锁\n"
       "批次结束，总数：2，失败：0\n";
   EXPECT_BYTES(r.标准输出, 期望);
   EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
 
-  std::vector<std::string> 甲成员{
-                           "构建/" + 平台, "文档/index.html", "文档/接口/index.html", "文档/接口/sub/x.html",
-                           "文档/源码浏览/a.htm", "文档/源码浏览/index.html", "文档/源码浏览/two.html",
-                           "文档/生成状态.json", "源码/工具链许可", "源码/源/甲。棠", "源码/甲。包。棠",
-                           "源码/说明.文言.md", "源码/说明.汉语.md"};
+  std::vector<std::string> 甲成员{"构建/" + 平台,           "文档/index.html",     "文档/接口/index.html",
+                                  "文档/接口/sub/x.html",   "文档/源码浏览/a.htm", "文档/源码浏览/index.html",
+                                  "文档/源码浏览/two.html", "文档/生成状态.json",  "源码/工具链许可",
+                                  "源码/源/甲。棠",         "源码/甲。包。棠",     "源码/说明.文言.md",
+                                  "源码/说明.汉语.md"};
   std::sort(甲成员.begin(), 甲成员.end());
   EXPECT_EQ(成员(甲Z), 甲成员);
   const auto 乙成员 = 成员(乙Z);
@@ -250,7 +298,7 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
   EXPECT_EQ(列包(乙S + "/发行/运行/" + 平台), (std::vector<std::string>{"./", "./tzdemo"}));
   const auto 构建成员 = 列包(乙S + "/发行/构建/" + 平台);
   for (const char* 名 : {"软件/o/甲/甲。包。棠", "软件/o/乙/乙。包。棠", "运行时支持库/核心.c", "运行时支持库/lib.a",
-                          "tz4_bs", "tz棠构", "重建.sh", "LICENSE"}) {
+                         "tz4_bs", "tz棠构", "重建.sh", "LICENSE"}) {
     EXPECT_NE(std::find(构建成员.begin(), 构建成员.end(), 名), 构建成员.end()) << 名;
   }
   EXPECT_EQ(std::find(构建成员.begin(), 构建成员.end(), "运行时支持库/sub/ignored.a"), 构建成员.end());
@@ -277,7 +325,8 @@ TEST_F(发布程序测试, 打包两个包的完整输出) {
       "content=\"width=device-width,initial-scale=1\"><title>包阅读首页</title><style>body{max-width:64rem;margin:2rem "
       "auto;padding:1rem;font:18px/1.7 system-ui}pre{white-space:pre-wrap;overflow-wrap:anywhere}nav{margin:1rem "
       "0}</style><body><h1>o / 甲 @ 0.1.0</h1><p>a&lt;b &amp; c</p><nav><a href=\"源码浏览/index.html\">览源码 / "
-      "源码浏览</a> · <a href=\"接口/index.html\">览接口 / API 文档</a>（已生成）</nav><p>源码浏览已生成；不能解析的文件以纯文本展示，"
+      "源码浏览</a> · <a href=\"接口/index.html\">览接口 / API "
+      "文档</a>（已生成）</nav><p>源码浏览已生成；不能解析的文件以纯文本展示，"
       "不表示通过类型检查。</p><section><h2>说明.汉语.md</h2><pre>汉语说明 &amp;lt;\n</pre></section><section><h2>"
       "说明.文言.md</h2><pre>文言说明\n</pre></section></body></html>");
 }
@@ -298,8 +347,9 @@ TEST_F(发布程序测试, 再次运行复用而重新打包时备份旧档) {
   写入(根 + "/甲/甲。包。棠", 读出(根 + "/甲/甲。包。棠") + "「依赖」者「列」【】也。\n");
   r = 打包({"--包", "甲"});
   EXPECT_EQ(r.状态, 1);
-  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：已有 ZIP 的包声明与工作树不同，请更新版本或使用新的输出目录\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.标准输出.find("失败：所有者「o」的包「甲」：已有 ZIP 的包声明与工作树不同，请更新版本或使用新的输出目录\n"),
+      std::string::npos)
       << r.标准输出;
   EXPECT_BYTES(读出(归档), 旧内容);
 
@@ -329,7 +379,8 @@ TEST_F(发布程序测试, 接口文档失败时仍发行源码浏览) {
     const std::string 文档 = 最近暂存() + "/发行/文档/";
     EXPECT_FALSE(fs::exists(文档 + "接口"));
     EXPECT_BYTES(读出(文档 + "生成状态.json"), "{\"源码浏览\":\"已生成\",\"API文档\":\"生成失败\"}");
-    EXPECT_NE(读出(文档 + "源码浏览/index.html").find("源码浏览</a> · API 文档生成失败</nav></body>"), std::string::npos);
+    EXPECT_NE(读出(文档 + "源码浏览/index.html").find("源码浏览</a> · API 文档生成失败</nav></body>"),
+              std::string::npos);
     EXPECT_NE(读出(文档 + "index.html").find("· 接口未成 / API 文档生成失败；源码仍可阅读。</nav>"), std::string::npos);
   }
 }
@@ -338,8 +389,11 @@ TEST_F(发布程序测试, 一个包失败不挡后续包且退出码为一) {
   auto r = 打包({}, {{"FAKE_TOOLCHAIN_FAIL", "build"}});
   EXPECT_EQ(r.状态, 1);
   const std::string 出 = r.标准输出;
-  EXPECT_NE(出.find("失败：所有者「o」的包「乙」：步骤失败：./tz棠构\n处理：所有者「o」的包「甲」\n"), std::string::npos) << 出;
-  EXPECT_NE(出.find("失败：所有者「o」的包「甲」：步骤失败：./tz棠构\n  → rmdir " + 输出 + "/.发布锁\n批次结束，总数：2，失败：2\n"),
+  EXPECT_NE(出.find("失败：所有者「o」的包「乙」：步骤失败：./tz棠构\n处理：所有者「o」的包「甲」\n"),
+            std::string::npos)
+      << 出;
+  EXPECT_NE(出.find("失败：所有者「o」的包「甲」：步骤失败：./tz棠构\n  → rmdir " + 输出 +
+                    "/.发布锁\n批次结束，总数：2，失败：2\n"),
             std::string::npos)
       << 出;
   // The staging folders stay; no ZIP reached the output tree.
@@ -351,7 +405,8 @@ TEST_F(发布程序测试, 一个包失败不挡后续包且退出码为一) {
 TEST_F(发布程序测试, 源码浏览失败则包失败) {
   const auto r = 打包({"--包", "甲"}, {{"FAKE_TOOLCHAIN_FAIL", "browser"}});
   EXPECT_EQ(r.状态, 1);
-  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：步骤失败：" + 工具链 + "/tz源码树浏览器\n"), std::string::npos)
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：步骤失败：" + 工具链 + "/tz源码树浏览器\n"),
+            std::string::npos)
       << r.标准输出;
 }
 
@@ -399,9 +454,9 @@ TEST_F(发布程序测试, 其他系统在查看令牌之前就停下) {
        "case \"$1\" in -s) printf 'FreeBSD\\n\\n';; *) printf 'amd64\\n';; esac\n");
   测试::设为可执行(临时.下("bin/uname"));
   const char* 原 = std::getenv("PATH");
-  const auto r = 运行({"--发布", "--工具链", 工具链},
-                    {{"PATH", 临时.下("bin") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)},
-                     {"UNAME_LOG", 临时.下("uname.log")}});
+  const auto r = 运行(
+      {"--发布", "--工具链", 工具链},
+      {{"PATH", 临时.下("bin") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)}, {"UNAME_LOG", 临时.下("uname.log")}});
   EXPECT_EQ(r.状态, 1);
   EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "当前只支持 macOS/Linux\n");
   EXPECT_BYTES(读出(临时.下("uname.log")), "-s\n-m\n");
@@ -420,7 +475,8 @@ TEST_F(发布程序测试, 残留的锁挡住批次) {
   fs::create_directories(输出 + "/.发布锁");
   const auto r = 打包();
   EXPECT_EQ(r.状态, 1);
-  EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁\n");
+  EXPECT_BYTES(r.标准错误,
+               std::string(未捕捉头) + "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁\n");
   EXPECT_EQ(r.标准输出.find("处理："), std::string::npos);
   EXPECT_FALSE(fs::exists(输出 + "/o"));
 }
@@ -444,8 +500,9 @@ TEST_F(发布程序测试, 文档工具构建失败则在取锁前结束) {
   写入(工具链 + "/tz棠构", "#!/bin/sh\nexit 5\n");
   const auto r = 打包({"--包", "甲"});
   EXPECT_EQ(r.状态, 1);
-  EXPECT_BYTES(r.标准输出, "所有者「o」的包「甲」  版本：0.1.0\n"
-                           "  → ./tz棠构 构建 文档网站生成器 --编译器 ./tz4_bs --输出 tz文档网站生成器\n");
+  EXPECT_BYTES(r.标准输出,
+               "所有者「o」的包「甲」  版本：0.1.0\n"
+               "  → ./tz棠构 构建 文档网站生成器 --编译器 ./tz4_bs --输出 tz文档网站生成器\n");
   EXPECT_BYTES(r.标准错误, std::string(未捕捉头) + "步骤失败：./tz棠构\n");
   EXPECT_TRUE(fs::is_directory(输出));
   EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
@@ -466,7 +523,8 @@ TEST_F(发布程序测试, 工具链缺少许可则包失败) {
   fs::remove(工具链 + "/LICENSE");
   const auto r = 打包({"--包", "甲"});
   EXPECT_EQ(r.状态, 1);
-  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：工具链缺少 LICENSE，不能再分发\n"), std::string::npos) << r.标准输出;
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：工具链缺少 LICENSE，不能再分发\n"), std::string::npos)
+      << r.标准输出;
   EXPECT_TRUE(fs::exists(最近暂存() + "/构建树/tz棠构"));
 }
 
@@ -514,7 +572,8 @@ class 假服务 {
         if (头尾 == std::string::npos && (头尾 = 收.find("\r\n\r\n")) != std::string::npos) {
           std::smatch m;
           const std::string 头 = 收.substr(0, 头尾);
-          if (std::regex_search(头, m, std::regex("Content-Length: *([0-9]+)", std::regex::icase))) 体长 = std::stoul(m[1]);
+          if (std::regex_search(头, m, std::regex("Content-Length: *([0-9]+)", std::regex::icase)))
+            体长 = std::stoul(m[1]);
           if (!已续 && 头.find("100-continue") != std::string::npos) {
             const char 续[] = "HTTP/1.1 100 Continue\r\n\r\n";
             send(连, 续, sizeof 续 - 1, 0);
@@ -549,7 +608,7 @@ TEST_F(发布程序测试, 上传并检查回应) {
   {
     假服务 服务({{200, 好}});
     const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址()},
-                      {{"TZ_UPLOAD_TOKEN", 令牌}});
+                        {{"TZ_UPLOAD_TOKEN", 令牌}});
     ASSERT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
     const std::string 归档 = 输出 + "/o/甲/0.1.0/发布.zip";
     EXPECT_NE(r.标准输出.find("  → mv " + 归档 + ".新 " + 归档 + "\n发布成功：" + 好 + "\n  → rmdir "),
@@ -589,7 +648,7 @@ TEST_F(发布程序测试, 上传并检查回应) {
     fs::remove(回应文件);
     假服务 服务({{e.状态, e.体}});
     const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址()},
-                      {{"TZ_UPLOAD_TOKEN", 令牌}});
+                        {{"TZ_UPLOAD_TOKEN", 令牌}});
     EXPECT_EQ(r.状态, 1);
     const std::string 头 = "失败：所有者「o」的包「甲」：" + e.消息头;
     EXPECT_NE(r.标准输出.find(头), std::string::npos) << r.标准输出;
@@ -609,7 +668,7 @@ TEST_F(发布程序测试, 上传并检查回应) {
 TEST_F(发布程序测试, 服务地址以斜杠结尾时路径有两个斜杠) {
   假服务 服务({{200, "{\"incomplete\":false}"}});
   const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址() + "/"},
-                    {{"TZ_UPLOAD_TOKEN", 好令牌}});
+                      {{"TZ_UPLOAD_TOKEN", 好令牌}});
   EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
   ASSERT_EQ(服务.请求们().size(), 1u);
   EXPECT_EQ(服务.请求们()[0].rfind("POST //api/releases/zip ", 0), 0u);
@@ -623,7 +682,8 @@ TEST_F(发布程序测试, 依赖图解不出时暂存夹已建而未报告) {
   ASSERT_EQ(新的.size(), 1u);
   EXPECT_TRUE(fs::is_directory(新的[0]));
   EXPECT_EQ(r.标准输出.find("暂存材料："), std::string::npos);
-  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：" + 根 + "/乙/乙。包。棠：\n"), std::string::npos) << r.标准输出;
+  EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「乙」：" + 根 + "/乙/乙。包。棠：\n"), std::string::npos)
+      << r.标准输出;
 }
 
 bool 含段(const std::string& 路径, const std::string& 段) {
@@ -669,8 +729,10 @@ TEST_F(发布程序测试, 根包的发行不含tzbuild下的任何文件) {
 
 // A stand-in curl that keeps its arguments and its process id, then hands on.
 void 写记录curl(const std::string& 路径, const std::string& 真curl) {
-  写入(路径, "#!/bin/sh\necho $$ > \"$ZD_CURL_PID\"\n: > \"$ZD_CURL_ARGS\"\n"
-             "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$ZD_CURL_ARGS\"; done\nexec " + 真curl + " \"$@\"\n");
+  写入(路径,
+       "#!/bin/sh\necho $$ > \"$ZD_CURL_PID\"\n: > \"$ZD_CURL_ARGS\"\n"
+       "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$ZD_CURL_ARGS\"; done\nexec " +
+           真curl + " \"$@\"\n");
   测试::设为可执行(路径);
 }
 
@@ -690,33 +752,33 @@ TEST_F(发布程序测试, 服务地址只认简单形式且curl不展开地址)
   }
 
   写记录curl(临时.下("桩/curl"), 真程序("curl"));
-  const std::map<std::string, std::string> 变量{{"TZ_UPLOAD_TOKEN", 好令牌},
-                                               {"ZD_CURL_PID", 临时.下("curl.pid")},
-                                               {"ZD_CURL_ARGS", 临时.下("curl.args")}};
+  const std::map<std::string, std::string> 变量{
+      {"TZ_UPLOAD_TOKEN", 好令牌}, {"ZD_CURL_PID", 临时.下("curl.pid")}, {"ZD_CURL_ARGS", 临时.下("curl.args")}};
   for (const std::string 路径 : {"", "/", "/a.b_c~d-e/f"}) {
     假服务 服务({{200, "{\"incomplete\":false}"}});
-    const auto r = 运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址() + 路径}, 变量);
+    const auto r =
+        运行({"--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 服务.地址() + 路径}, 变量);
     EXPECT_EQ(r.状态, 0) << r.标准输出 << r.标准错误;
     ASSERT_EQ(服务.请求们().size(), 1u);
     EXPECT_EQ(服务.请求们()[0].rfind("POST " + 路径 + "/api/releases/zip ", 0), 0u) << 服务.请求们()[0];
     const auto 凭据们 = 所建("/tmp/tz上传凭据.");
     ASSERT_FALSE(凭据们.empty());
     const std::vector<std::string> 期望{"-q",
-                                       "--globoff",
-                                       "--config",
-                                       凭据们.back(),
-                                       "--silent",
-                                       "--show-error",
-                                       "--fail-with-body",
-                                       "--connect-timeout",
-                                       "30",
-                                       "--max-time",
-                                       "1800",
-                                       "--header",
-                                       "Content-Type: application/zip",
-                                       "--data-binary",
-                                       "@" + 输出 + "/o/甲/0.1.0/发布.zip",
-                                       服务.地址() + 路径 + "/api/releases/zip"};
+                                        "--globoff",
+                                        "--config",
+                                        凭据们.back(),
+                                        "--silent",
+                                        "--show-error",
+                                        "--fail-with-body",
+                                        "--connect-timeout",
+                                        "30",
+                                        "--max-time",
+                                        "1800",
+                                        "--header",
+                                        "Content-Type: application/zip",
+                                        "--data-binary",
+                                        "@" + 输出 + "/o/甲/0.1.0/发布.zip",
+                                        服务.地址() + 路径 + "/api/releases/zip"};
     EXPECT_EQ(行们(读出(临时.下("curl.args"))), 期望);
   }
 }
@@ -729,8 +791,8 @@ TEST_F(发布程序测试, 没有子进程继承上传令牌) {
     return "[ -n \"${TZ_UPLOAD_TOKEN+x}\" ] && echo '" + 名 + "' >> \"$ZD_LEAK_LOG\"\necho '" + 名 +
            "' >> \"$ZD_RAN_LOG\"\n";
   };
-  const std::vector<std::string> 名们{"uname", "git", "mkdir", "cp", "stat", "chmod", "tar",
-                                     "env", "zip", "unzip", "mv", "rmdir", "curl"};
+  const std::vector<std::string> 名们{"uname", "git", "mkdir", "cp", "stat",  "chmod", "tar",
+                                      "env",   "zip", "unzip", "mv", "rmdir", "curl"};
   for (const std::string& 名 : 名们) {
     写入(观察 + "/" + 名, "#!/bin/sh\n" + 观察行(名) + "exec " + 真程序(名) + " \"$@\"\n");
     测试::设为可执行(观察 + "/" + 名);
@@ -744,9 +806,9 @@ TEST_F(发布程序测试, 没有子进程继承上传令牌) {
   }
   const char* 原 = std::getenv("PATH");
   const std::map<std::string, std::string> 变量{{"TZ_UPLOAD_TOKEN", 好令牌},
-                                               {"PATH", 观察 + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)},
-                                               {"ZD_LEAK_LOG", 临时.下("leak.log")},
-                                               {"ZD_RAN_LOG", 临时.下("ran.log")}};
+                                                {"PATH", 观察 + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)},
+                                                {"ZD_LEAK_LOG", 临时.下("leak.log")},
+                                                {"ZD_RAN_LOG", 临时.下("ran.log")}};
   // A fresh build and upload, then a reuse and upload.
   for (int 次 = 0; 次 < 2; ++次) {
     假服务 服务({{200, "{\"incomplete\":false}"}});
@@ -816,12 +878,11 @@ TEST_F(发布程序测试, 上传中被信号结束时不留凭据也不留curl)
     SCOPED_TRACE(信号);
     fs::remove(临时.下("curl.pid"));
     fs::remove_all(输出 + "/.发布锁");
-    auto 变量 = 环境({{"TZ_UPLOAD_TOKEN", 好令牌},
-                      {"ZD_CURL_PID", 临时.下("curl.pid")},
-                      {"ZD_CURL_ARGS", 临时.下("curl.args")}});
-    const pid_t pid = 启动程序({测试::主程序路径(), "--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链,
-                                "--服务", 地址},
-                               变量, 根, 临时.下("输出"));
+    auto 变量 = 环境(
+        {{"TZ_UPLOAD_TOKEN", 好令牌}, {"ZD_CURL_PID", 临时.下("curl.pid")}, {"ZD_CURL_ARGS", 临时.下("curl.args")}});
+    const pid_t pid =
+        启动程序({测试::主程序路径(), "--发布", "--所有者", "o", "--包", "甲", "--工具链", 工具链, "--服务", 地址},
+                 变量, 根, 临时.下("输出"));
     pid_t curl = 0;
     for (int i = 0; i < 3000 && curl == 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -873,13 +934,14 @@ TEST_F(发布程序测试, 新ZIP放置中途失败时旧ZIP完好且无残片) 
   ASSERT_EQ(打包({"--包", "甲"}).状态, 0);
   const std::string 版本夹 = 输出 + "/o/甲/0.1.0";
   const std::string 旧内容 = 读出(版本夹 + "/发布.zip");
-  写入(临时.下("半截/mv"), "#!/bin/sh\ncase \"$1\" in /tmp/tz发行材料.*/发布.zip)\n"
-                          "  head -c $(($(stat -c %s \"$1\") / 2)) \"$1\" > \"$2\"; exit 1;;\nesac\nexec " +
-                              真程序("mv") + " \"$@\"\n");
+  写入(临时.下("半截/mv"),
+       "#!/bin/sh\ncase \"$1\" in /tmp/tz发行材料.*/发布.zip)\n"
+       "  head -c $(($(stat -c %s \"$1\") / 2)) \"$1\" > \"$2\"; exit 1;;\nesac\nexec " +
+           真程序("mv") + " \"$@\"\n");
   测试::设为可执行(临时.下("半截/mv"));
   const char* 原 = std::getenv("PATH");
-  const auto r = 打包({"--包", "甲", "--重新打包"},
-                    {{"PATH", 临时.下("半截") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)}});
+  const auto r =
+      打包({"--包", "甲", "--重新打包"}, {{"PATH", 临时.下("半截") + ":" + (原 == nullptr ? "/usr/bin:/bin" : 原)}});
   EXPECT_EQ(r.状态, 1);
   EXPECT_NE(r.标准输出.find("失败：所有者「o」的包「甲」：步骤失败：mv\n"), std::string::npos) << r.标准输出;
   EXPECT_BYTES(读出(版本夹 + "/发布.zip"), 旧内容);
@@ -917,8 +979,9 @@ TEST_F(发布程序测试, 回应超过1MiB只让该包失败且引文只印4096
   r = 运行({"--发布", "--所有者", "o", "--包", "乙", "--工具链", 工具链, "--服务", 服务.地址()},
            {{"TZ_UPLOAD_TOKEN", 令牌}});
   EXPECT_EQ(r.状态, 1);
-  EXPECT_NE(r.标准输出.find("curl: (22) The requested URL returned error: 500\n" + std::string(4095, 'e') + "…\n  → rmdir"),
-            std::string::npos)
+  EXPECT_NE(
+      r.标准输出.find("curl: (22) The requested URL returned error: 500\n" + std::string(4095, 'e') + "…\n  → rmdir"),
+      std::string::npos)
       << r.标准输出.substr(0, 8192);
 }
 

@@ -22,12 +22,12 @@ namespace 棠舟::dezo::入口 {
 
 // The run's options, as written on the command line.
 struct 选项 {
-  字符串 模式;        // "计划", "打包" or "发布"
-  字符串 所有者;      // owner filter; "" selects every owner
-  字符串 包;          // package filter; "" selects every package
-  字符串 输出;        // output directory
-  字符串 工具链;      // toolchain directory
-  字符串 服务;        // service address
+  字符串 模式;    // "计划", "打包" or "发布"
+  字符串 所有者;  // owner filter; "" selects every owner
+  字符串 包;      // package filter; "" selects every package
+  字符串 输出;    // output directory
+  字符串 工具链;  // toolchain directory
+  字符串 服务;    // service address
   friend bool operator==(const 选项&, const 选项&) = default;
 };
 
@@ -44,7 +44,8 @@ inline constexpr const char 帮助[] =
     "  --包 名称              只处理指定包（默认全部）\n"
     "  --输出 目录            默认 .tzbuild/发布；保留 ZIP 与逐包结果\n"
     "  --工具链 目录          默认本工具所在目录，需 tz4_bs、tz棠构及运行时源码\n"
-    "  --服务 HTTPS地址       默认 " ZADODU_DEFAULT_SERVICE "\n"
+    "  --服务 HTTPS地址       默认 " ZADODU_DEFAULT_SERVICE
+    "\n"
     "  -h, --help             显示帮助\n"
     "\n"
     "示例：\n"

@@ -48,8 +48,8 @@ TEST(入口_读选项, 从左到右读且后出现的优先) {
 }
 
 TEST(入口_读选项, 未知参数或缺值) {
-  const std::vector<std::vector<字符串>> 例们{
-      {"--所有者"}, {"乱写"}, {""}, {"--打包", "--服务"}, {"-h"}, {"--打包=1"}, {"--包", "p", "x"}};
+  const std::vector<std::vector<字符串>> 例们{{"--所有者"}, {"乱写"},          {""}, {"--打包", "--服务"}, {"-h"},
+                                              {"--打包=1"}, {"--包", "p", "x"}};
   for (const auto& 参数 : 例们) {
     EXPECT_BYTES(事故([&] { 读选项(列出(参数), 默认); }), "未知选项或缺少参数，请运行 -h");
   }
@@ -119,21 +119,21 @@ TEST_F(入口_上传测试, 令牌只经凭据文件交给curl) {
   const std::string 凭据 = 参数[3];
   EXPECT_TRUE(std::regex_match(凭据, std::regex("/tmp/tz上传凭据\\.[A-Za-z0-9]{6}"))) << 凭据;
   const std::vector<std::string> 期望{"-q",
-                                     "--globoff",
-                                     "--config",
-                                     凭据,
-                                     "--silent",
-                                     "--show-error",
-                                     "--fail-with-body",
-                                     "--connect-timeout",
-                                     "30",
-                                     "--max-time",
-                                     "1800",
-                                     "--header",
-                                     "Content-Type: application/zip",
-                                     "--data-binary",
-                                     "@" + 归档,
-                                     "https://s.example//api/releases/zip"};
+                                      "--globoff",
+                                      "--config",
+                                      凭据,
+                                      "--silent",
+                                      "--show-error",
+                                      "--fail-with-body",
+                                      "--connect-timeout",
+                                      "30",
+                                      "--max-time",
+                                      "1800",
+                                      "--header",
+                                      "Content-Type: application/zip",
+                                      "--data-binary",
+                                      "@" + 归档,
+                                      "https://s.example//api/releases/zip"};
   EXPECT_EQ(参数, 期望);
   EXPECT_BYTES(读出(下("config")), "header = \"Authorization: Bearer " + 令牌 + "\"\n");
   EXPECT_BYTES(读出(下("mode")), "600\n");

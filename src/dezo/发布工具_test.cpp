@@ -30,8 +30,8 @@ class 发布工具测试 : public ::testing::Test {
 };
 
 TEST(发布工具_去尾, 只去掉结尾的换行) {
-  const std::pair<字符串, 字符串> 例[] = {
-      {"a\n\n", "a"}, {"\n", ""}, {"a\nb", "a\nb"}, {"a\r\n", "a\r"}, {"", ""}, {"\n\n\n", ""}};
+  const std::pair<字符串, 字符串> 例[] = {{"a\n\n", "a"},   {"\n", ""}, {"a\nb", "a\nb"},
+                                          {"a\r\n", "a\r"}, {"", ""},   {"\n\n\n", ""}};
   for (const auto& [入, 出] : 例) EXPECT_BYTES(去尾(入), 出);
 }
 
@@ -40,9 +40,7 @@ TEST(发布工具_须, 条件不成立时抛出原消息) {
   EXPECT_BYTES(事故([] { 须(阴, "原样消息"); }), "原样消息");
 }
 
-TEST(发布工具_求输出, 成功时去掉结尾换行) {
-  EXPECT_BYTES(求输出("sh", {"-c", "printf 'x\\ny\\n\\n\\n'"}), "x\ny");
-}
+TEST(发布工具_求输出, 成功时去掉结尾换行) { EXPECT_BYTES(求输出("sh", {"-c", "printf 'x\\ny\\n\\n\\n'"}), "x\ny"); }
 
 TEST(发布工具_求输出, 失败消息是程序名加错误输出再加标准输出) {
   EXPECT_BYTES(事故([] { 求输出("sh", {"-c", "printf O; printf E >&2; exit 1"}); }), "sh 失败：EO");
@@ -70,7 +68,9 @@ TEST(发布工具_节选, 长文只留前4096字节且不切断字符) {
 }
 
 TEST(发布工具_求输出, 失败消息里的两份输出各自节选) {
-  const 字符串 消息 = 事故([] { 求输出("sh", {"-c", "head -c 5000 /dev/zero | tr '\\0' o; head -c 5000 /dev/zero | tr '\\0' e >&2; exit 1"}); });
+  const 字符串 消息 = 事故([] {
+    求输出("sh", {"-c", "head -c 5000 /dev/zero | tr '\\0' o; head -c 5000 /dev/zero | tr '\\0' e >&2; exit 1"});
+  });
   EXPECT_BYTES(消息, "sh 失败：" + 字符串(4096, 'e') + "…" + 字符串(4096, 'o') + "…");
 }
 
@@ -94,9 +94,8 @@ TEST(发布工具_行步骤, 失败只报程序名) {
   EXPECT_BYTES(消息, "步骤失败：sh");
   EXPECT_BYTES(事故([] { 行步骤("sh", {"-c", "kill -9 $$"}); }), "步骤失败：sh");
   std::string 错;
-  const std::string 出二 = 测试::捕获输出(1, [&] {
-    错 = 测试::捕获输出(2, [&] { 消息 = 事故([] { 行步骤("没有这个程序", {"x"}); }); });
-  });
+  const std::string 出二 =
+      测试::捕获输出(1, [&] { 错 = 测试::捕获输出(2, [&] { 消息 = 事故([] { 行步骤("没有这个程序", {"x"}); }); }); });
   EXPECT_BYTES(出二, "  → 没有这个程序 x\n");
   EXPECT_EQ(错.rfind("派生子进程失败： 没有这个程序: ", 0), 0u) << 错;
   EXPECT_BYTES(消息, "步骤失败：没有这个程序");
@@ -109,12 +108,12 @@ TEST(发布工具_壳引, 单引号包起并替换单引号) {
 
 TEST(发布工具_敏感文件, 逐字匹配) {
   for (const char* 是 : {"a/.ssh/config", ".ssh", "x/.aws", "keys/server.key", "cert.pem", ".env", ".env.example",
-                          ".envrc", ".dev.vars.local", "conf/credentials", "id_ed25519", "a/.gnupg/k", ".codex",
-                          "w/.wrangler/x", "secrets.json", ".npmrc", ".pypirc", ".netrc", "id_rsa"}) {
+                         ".envrc", ".dev.vars.local", "conf/credentials", "id_ed25519", "a/.gnupg/k", ".codex",
+                         "w/.wrangler/x", "secrets.json", ".npmrc", ".pypirc", ".netrc", "id_rsa"}) {
     EXPECT_TRUE(敏感文件(是)) << 是;
   }
-  for (const char* 否 : {"a/.SSH/config", "id_rsa.pub", "credentials.txt", "my.env", "pem", "key",
-                          "docs/keys/readme", "src/a。棠"}) {
+  for (const char* 否 :
+       {"a/.SSH/config", "id_rsa.pub", "credentials.txt", "my.env", "pem", "key", "docs/keys/readme", "src/a。棠"}) {
     EXPECT_FALSE(敏感文件(否)) << 否;
   }
 }
@@ -180,8 +179,8 @@ TEST_F(发布工具测试, 文件字节数只对Darwin用f形式) {
     整数 大小;
   };
   const 例 例们[] = {
-      {"Darwin", "42\n", "-f|%z|/x y|", 42},  {"Linux", "42\n", "-c|%s|/x y|", 42},
-      {"darwin", "42", "-c|%s|/x y|", 42},     {"DarwinX", "7", "-c|%s|/x y|", 7},
+      {"Darwin", "42\n", "-f|%z|/x y|", 42},      {"Linux", "42\n", "-c|%s|/x y|", 42},
+      {"darwin", "42", "-c|%s|/x y|", 42},        {"DarwinX", "7", "-c|%s|/x y|", 7},
       {"Linux", "  -3 bytes", "-c|%s|/x y|", -3}, {"Linux", "abc", "-c|%s|/x y|", 0},
   };
   for (const 例& e : 例们) {

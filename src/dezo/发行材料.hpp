@@ -40,7 +40,7 @@ namespace 棠舟 {
 // it matches the work tree's package file, else staged, built and put in
 // place (an older ZIP is backed up first). The working directory is back
 // where it was when this returns or raises.
-字符串 制作归档(const 包索引& 索引, const 包记录& 记录, const 字符串& 工具链, const 字符串& 输出,
-              const 字符串& 系统名, const 字符串& 机器名);
+字符串 制作归档(const 包索引& 索引, const 包记录& 记录, const 字符串& 工具链, const 字符串& 输出, const 字符串& 系统名,
+                const 字符串& 机器名);
 
 }  // namespace 棠舟

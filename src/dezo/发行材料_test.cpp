@@ -26,9 +26,7 @@ class 发行材料_备运行时测试 : public ::testing::Test {
   字符串 工具链, 构建树;
 };
 
-TEST(发行材料_包存径, 软件下的所有者与包名) {
-  EXPECT_BYTES(包存径({"o", "a", "/x/a/a。包。棠", 罄}), "软件/o/a");
-}
+TEST(发行材料_包存径, 软件下的所有者与包名) { EXPECT_BYTES(包存径({"o", "a", "/x/a/a。包。棠", 罄}), "软件/o/a"); }
 
 TEST_F(发行材料_备运行时测试, 复制Git所列与顶层的归档) {
   // A file Git still lists but the work tree lost is passed over.
@@ -60,7 +58,8 @@ TEST_F(发行材料_备运行时测试, 文档资源缺一个就失败) {
   备文档资源(工具链, 构建树);
   EXPECT_TRUE(fs::is_regular_file(构建树 + "/工具/源码树浏览器/资源/界面.css"));
   fs::remove(工具链 + "/网站/共用/界面.js");
-  EXPECT_BYTES(事故([&] { 备文档资源(工具链, 临时.下("另一")); }), "拒绝链接或非普通文件：" + 工具链 + "/网站/共用/界面.js");
+  EXPECT_BYTES(事故([&] { 备文档资源(工具链, 临时.下("另一")); }),
+               "拒绝链接或非普通文件：" + 工具链 + "/网站/共用/界面.js");
 }
 
 TEST_F(发行材料_备运行时测试, 导航只补进目录本层的html页) {

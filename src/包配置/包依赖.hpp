@@ -13,9 +13,9 @@
 namespace 棠舟 {
 
 struct 已解析包图 {
-  包索引 索引;          // the completed index, every reached record resolved
-  列<包标识> 顺序;      // the reached identities in post-order, the root last
-  列<字符串> 根入口;    // the root's entry; [] for a library
+  包索引 索引;        // the completed index, every reached record resolved
+  列<包标识> 顺序;    // the reached identities in post-order, the root last
+  列<字符串> 根入口;  // the root's entry; [] for a library
 };
 
 // Reads every record's package file, gives each record its declared owner and

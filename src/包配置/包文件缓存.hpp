@@ -22,7 +22,7 @@ namespace 包文件缓存细节 {
 // What a parse could observe besides its path and text.
 struct 环境 {
   爻 日志全关;
-  整数 待发;                // the next fresh number
+  整数 待发;                 // the next fresh number
   std::uint64_t 分析格写号;  // 抽象语法解析编译单元顶层引用
 };
 环境 当前环境();

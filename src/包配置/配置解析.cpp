@@ -73,8 +73,8 @@ struct 解码帧 {
   std::vector<配置值> 元素们{};
   std::optional<表达式> 余链{};  // 列: the rest of the 缀 chain
   std::vector<配置字段> 对们{};  // 典: the pairs decoded so far
-  列<表达式> 余项{};           // 典: the items still to read
-  字符串 项名{};               // 典: the name of the item being decoded
+  列<表达式> 余项{};             // 典: the items still to read
+  字符串 项名{};                 // 典: the name of the item being decoded
 };
 
 // A literal leaf, or 可无 for the forms that open a frame or are refused.
@@ -494,8 +494,7 @@ namespace {
 }
 
 包解析结果 尝试解析包文件(const 字符串& 路径) {
-  return 尝试运行([&] { return 包解析成功(解析包文件(路径)); },
-                  [](const 字符串& 消息) { return 包解析失败(消息); });
+  return 尝试运行([&] { return 包解析成功(解析包文件(路径)); }, [](const 字符串& 消息) { return 包解析失败(消息); });
 }
 
 void 初始化配置解析() {

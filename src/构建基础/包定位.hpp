@@ -25,9 +25,9 @@ struct 包记录 {
   包记录(字符串 所有者_, 字符串 名_, 字符串 文件_, 列<包标识> 依赖_)
       : 所有者(std::move(所有者_)), 名(std::move(名_)), 文件(std::move(文件_)), 依赖(std::move(依赖_)) {}
 
-  字符串 所有者;  // "" in the project tree until the declared owner is applied
-  字符串 名;      // the short name
-  字符串 文件;    // absolute path of the package file
+  字符串 所有者;    // "" in the project tree until the declared owner is applied
+  字符串 名;        // the short name
+  字符串 文件;      // absolute path of the package file
   列<包标识> 依赖;  // direct dependencies; [] at discovery
   friend bool operator==(const 包记录&, const 包记录&) = default;
 };

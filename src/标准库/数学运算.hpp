@@ -12,27 +12,27 @@
 namespace 棠舟::标准库::数学运算 {
 
 namespace 转换 {
-using 棠舟::整数转小数;
 using 棠舟::小数转整数;
+using 棠舟::整数转小数;
 }  // namespace 转换
 
 namespace 具体列 {
-using 棠舟::求和;
 using 棠舟::小数列求和;
+using 棠舟::求和;
 }  // namespace 具体列
 
 namespace 随机 {
-using 棠舟::获取随机整数;
 using 棠舟::获取随机小数;
+using 棠舟::获取随机整数;
 }  // namespace 随机
 
 using 棠舟::大小;
 
 namespace 数组转换 {
-using 棠舟::数组;
 using 棠舟::多态列转数组;
-using 棠舟::数组转多态列;
 using 棠舟::对子转数组;
+using 棠舟::数组;
+using 棠舟::数组转多态列;
 using 棠舟::数组转对子;
 }  // namespace 数组转换
 

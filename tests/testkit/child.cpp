@@ -81,10 +81,15 @@ void 主程序() {
     发生事故("after");
   } else if (模式 == "escape-then-raise") {  // escape out of a protected run, then raise
     以当前续延调用<整数>([](auto k) -> 整数 {
-      return 尝试运行([&]() -> 整数 { k(1); return 0; }, [](const 字符串&) -> 整数 {
-        std::fputs("abandoned handler ran\n", stdout);
-        return 2;
-      });
+      return 尝试运行(
+          [&]() -> 整数 {
+            k(1);
+            return 0;
+          },
+          [](const 字符串&) -> 整数 {
+            std::fputs("abandoned handler ran\n", stdout);
+            return 2;
+          });
     });
     发生事故("after escape");
   } else if (模式 == "stale-continuation") {  // k called after its call returned: an internal fault
@@ -95,13 +100,15 @@ void 主程序() {
     });
     留下(1);
   } else if (模式 == "native-fail") {  // fatal inside a protected run: not caught
-    尝试运行([&] {
-      原生失败(参数文字(0));
-      return 元;
-    }, [](const 字符串&) {
-      std::fputs("caught\n", stdout);
-      return 元;
-    });
+    尝试运行(
+        [&] {
+          原生失败(参数文字(0));
+          return 元;
+        },
+        [](const 字符串&) {
+          std::fputs("caught\n", stdout);
+          return 元;
+        });
   } else if (模式 == "native-fail-detail") {
     原生失败(参数文字(0), 参数文字(1));
   } else if (模式 == "byte-at") {  // 字节串取字节 text index, inside a protected run
@@ -111,11 +118,10 @@ void 主程序() {
     检查拼接长度(static_cast<std::uint64_t>(理解整数(参数文字(0))), 0, "拼接字节串：结果长度超过运行时上限");
     打印行("ok");
   } else if (模式 == "single-byte") {
-    尝试运行([&] { 打印行(十六进制(单字节串(理解整数(参数文字(0))))); },
-             [](const 字符串&) { 打印行("caught"); });
+    尝试运行([&] { 打印行(十六进制(单字节串(理解整数(参数文字(0))))); }, [](const 字符串&) { 打印行("caught"); });
   } else if (模式 == "pattern-fail") {  // the dump line, then an ordinary error the handler catches
-    字符串 结果 = 尝试运行([]() -> 字符串 { 模式匹配失败(列<整数>{7}, "示例"); },
-                         [](const 字符串& m) { return "caught: " + m; });
+    字符串 结果 =
+        尝试运行([]() -> 字符串 { 模式匹配失败(列<整数>{7}, "示例"); }, [](const 字符串& m) { return "caught: " + m; });
     打印行(结果);
   } else if (模式 == "exit-status") {  // output not yet flushed, then 退出
     std::fputs("pending", stdout);
@@ -136,8 +142,7 @@ void 主程序() {
       if (!有键) break;
     }
   } else if (模式 == "terminal-tests") {
-    打印行(爻表示(标准输入是终端(元)) + " " + 爻表示(标准输出是终端(元)) + " " +
-           爻表示(进入终端原始输入模式(元)));
+    打印行(爻表示(标准输入是终端(元)) + " " + 爻表示(标准输出是终端(元)) + " " + 爻表示(进入终端原始输入模式(元)));
   } else if (模式 == "raw") {
     原始模式(参数文字(0));
   }

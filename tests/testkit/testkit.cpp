@@ -43,8 +43,8 @@ std::string 码点(const std::string& 文字) {
 
 ::testing::AssertionResult 字节相同(const std::string& 实际, const std::string& 期望) {
   if (实际 == 期望) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "texts differ\n  actual:   \"" << 实际 << "\"\n  expected: \""
-                                       << 期望 << "\"\n  actual code points:   " << 码点(实际)
+  return ::testing::AssertionFailure() << "texts differ\n  actual:   \"" << 实际 << "\"\n  expected: \"" << 期望
+                                       << "\"\n  actual code points:   " << 码点(实际)
                                        << "\n  expected code points: " << 码点(期望);
 }
 
@@ -85,12 +85,13 @@ void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
 }
 
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入,
-                  const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
+                    const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
   int 入[2], 出[2], 错[2];
   if (pipe(入) || pipe(出) || pipe(错)) throw std::runtime_error("pipe");
   // A child that ends without reading its input must not kill the test with
   // SIGPIPE; the child itself gets the default action back.
-  struct sigaction 忽略 {}, 原来 {};
+  struct sigaction 忽略 {
+  }, 原来{};
   忽略.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &忽略, &原来);
   pid_t pid = fork();
@@ -148,8 +149,7 @@ std::string 主程序路径() { return 环境或失败("ZADODU_PROGRAM"); }
 
 临时文件夹::~临时文件夹() {
   nftw(
-      路径_.c_str(),
-      [](const char* 路径, const struct stat*, int, struct FTW*) { return std::remove(路径); }, 16,
+      路径_.c_str(), [](const char* 路径, const struct stat*, int, struct FTW*) { return std::remove(路径); }, 16,
       FTW_DEPTH | FTW_PHYS);
 }
 

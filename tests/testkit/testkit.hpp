@@ -30,8 +30,8 @@ std::string 码点(const std::string& 文字);
 struct 子进程结果 {
   std::string 标准输出;
   std::string 标准错误;
-  int 状态 = -1;   // exit status when it exited normally, else -1
-  int 信号 = 0;    // the signal that ended it, else 0
+  int 状态 = -1;  // exit status when it exited normally, else -1
+  int 信号 = 0;   // the signal that ended it, else 0
 };
 
 // Reads the pipe ends 出 and 错 to their end into 结果's standard output and
@@ -42,8 +42,7 @@ void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
 // Runs a program to completion (argv[0] is the path), feeding 输入 on standard
 // input; 环境 entries override or (with an empty-optional value) add variables.
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入 = "",
-                  const std::map<std::string, std::string>& 环境 = {},
-                  const std::string& 工作目录 = "");
+                    const std::map<std::string, std::string>& 环境 = {}, const std::string& 工作目录 = "");
 
 // The helper child program built for the tests (ZADODU_TEST_HELPER).
 std::string 子程序路径();

@@ -13,9 +13,9 @@
 
 namespace 测试 {
 
-using 棠舟::表达式;
-using 棠舟::文件定义列;
 using 棠舟::列;
+using 棠舟::文件定义列;
+using 棠舟::表达式;
 
 inline 表达式 占位式() { return 棠舟::式节点(棠舟::近似类型占位节点, 棠舟::罄); }
 inline 表达式 串式(const std::string& s) { return 棠舟::式节点(棠舟::字符串节点(s), 棠舟::罄); }
@@ -57,7 +57,7 @@ inline 文件定义列 定义列(const std::vector<棠舟::文件定义列项>& 
 
 // A valid package file's definitions: a library, or an executable with entry 主.
 inline 文件定义列 包定义(const std::string& 名, const std::string& 所有者, const std::vector<表达式>& 依赖们 = {},
-                     bool 可执行 = false) {
+                         bool 可执行 = false) {
   std::vector<棠舟::文件定义列项> 定义们{
       顶层式("名称", 串式(名)),
       顶层式("所有者", 串式(所有者)),
@@ -65,7 +65,7 @@ inline 文件定义列 包定义(const std::string& 名, const std::string& 所�
       顶层式("简介", 串式("一个包")),
       顶层式("说明", 典式({项式("汉语", 串式("说明.汉语.md")), 项式("文言", 串式("说明.文言.md"))})),
       顶层式("类型", 可执行 ? 典式({项式("种类", 串式("可执行文件")), 项式("入口", 串式("主")),
-                                   项式("文件名", 串式("tz" + 名))})
+                                    项式("文件名", 串式("tz" + 名))})
                             : 典式({项式("种类", 串式("库"))})),
   };
   if (!依赖们.empty()) 定义们.push_back(顶层式("依赖", 列式(依赖们)));

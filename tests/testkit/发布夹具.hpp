@@ -30,12 +30,18 @@ inline void 设为可执行(const std::string& 路径) { chmod(路径.c_str(), 0
 
 // The variables that keep git, curl and the rest away from the user's files.
 inline std::map<std::string, std::string> 隔离环境(const std::string& 家) {
-  return {{"HOME", 家},           {"XDG_CONFIG_HOME", 家 + "/.config"},
-          {"GIT_CONFIG_NOSYSTEM", "1"}, {"GIT_CONFIG_GLOBAL", "/dev/null"},
-          {"http_proxy", ""},     {"https_proxy", ""},
-          {"HTTP_PROXY", ""},     {"HTTPS_PROXY", ""},
-          {"ALL_PROXY", ""},      {"all_proxy", ""},
-          {"NO_PROXY", "127.0.0.1"}, {"no_proxy", "127.0.0.1"},
+  return {{"HOME", 家},
+          {"XDG_CONFIG_HOME", 家 + "/.config"},
+          {"GIT_CONFIG_NOSYSTEM", "1"},
+          {"GIT_CONFIG_GLOBAL", "/dev/null"},
+          {"http_proxy", ""},
+          {"https_proxy", ""},
+          {"HTTP_PROXY", ""},
+          {"HTTPS_PROXY", ""},
+          {"ALL_PROXY", ""},
+          {"all_proxy", ""},
+          {"NO_PROXY", "127.0.0.1"},
+          {"no_proxy", "127.0.0.1"},
           {"LC_ALL", "C.UTF-8"}};
 }
 
@@ -117,15 +123,15 @@ inline void 初始化仓库(const std::string& 目录) {
 
 // A valid package file with its two description files, in 目录.
 inline std::string 写包(const std::string& 目录, const std::string& 名, const std::string& 所有者,
-                       const std::string& 版本 = "0.1.0", const std::string& 程序 = "",
-                       const std::string& 依赖 = "", const std::string& 简介 = "示例包") {
-  const std::string 类型 = 程序.empty()
-                             ? "「典」【「种类」者『库』也】"
-                             : "「典」【「种类」者『可执行文件』也，「入口」者『主』也，「文件名」者『" + 程序 + "』也】";
-  std::string 文本 = "「名称」者『" + 名 + "』也。\n「所有者」者『" + 所有者 + "』也。\n「版本」者『" + 版本 +
-                   "』也。\n「简介」者『" + 简介 +
-                   "』也。\n「说明」者「典」【「汉语」者『说明.汉语.md』也，「文言」者『说明.文言.md』也】也。\n「类型」者" +
-                   类型 + "也。\n";
+                        const std::string& 版本 = "0.1.0", const std::string& 程序 = "", const std::string& 依赖 = "",
+                        const std::string& 简介 = "示例包") {
+  const std::string 类型 =
+      程序.empty() ? "「典」【「种类」者『库』也】"
+                   : "「典」【「种类」者『可执行文件』也，「入口」者『主』也，「文件名」者『" + 程序 + "』也】";
+  std::string 文本 =
+      "「名称」者『" + 名 + "』也。\n「所有者」者『" + 所有者 + "』也。\n「版本」者『" + 版本 + "』也。\n「简介」者『" +
+      简介 + "』也。\n「说明」者「典」【「汉语」者『说明.汉语.md』也，「文言」者『说明.文言.md』也】也。\n「类型」者" +
+      类型 + "也。\n";
   if (!依赖.empty()) 文本 += "「依赖」者「列」【『" + 依赖 + "』】也。\n";
   const std::string 路径 = 目录 + "/" + 名 + "。包。棠";
   写入(路径, 文本);

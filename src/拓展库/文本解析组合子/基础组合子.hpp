@@ -31,8 +31,7 @@ inline const 解析器<有>& 文件结束 = 基础组合子_值::文件结束;
 // tested first, so no character is read there.
 template <class 条件>
 解析器<字符串> 单个字符条件(条件 谓词, 字符串 描述) {
-  return 解析器<字符串>([谓词 = std::move(谓词), 描述 = std::move(描述)](
-                            const 字符流& 输入) -> 解析结果<字符串> {
+  return 解析器<字符串>([谓词 = std::move(谓词), 描述 = std::move(描述)](const 字符流& 输入) -> 解析结果<字符串> {
     if (字符流已经结束(输入)) return 失败解析(字符串拼接(描述, "23不期待的文件结尾"), 输入);
     auto [c, 此后] = 字符流获取下个字符(输入);
     const 爻 接受 = 谓词(c);

@@ -14,8 +14,7 @@ namespace {
 // The value, or the raised message after "!".
 template <class T>
 std::string 完整(const 解析器<T>& p, const std::string& 输入) {
-  return 尝试运行([&]() -> 字符串 { return 完整解析(p, 输入); },
-                  [](const 字符串& m) { return "!" + m; });
+  return 尝试运行([&]() -> 字符串 { return 完整解析(p, 输入); }, [](const 字符串& m) { return "!" + m; });
 }
 
 TEST(复杂组合子_完整解析, 值或带剩余输入的错误) {
@@ -34,9 +33,7 @@ TEST(复杂组合子_总集, 同一实体) {
   namespace 总 = 拓展库::文本解析组合子::总集;
   EXPECT_EQ(&总::文件结束, &文件结束);
   EXPECT_EQ(&总::单个阿拉伯数字, &单个阿拉伯数字);
-  EXPECT_BYTES(总::完整解析(总::以分割(总::单个字符(","), 总::单个阿拉伯数字),
-                            std::string("1,2")).头(),
-               "1");
+  EXPECT_BYTES(总::完整解析(总::以分割(总::单个字符(","), 总::单个阿拉伯数字), std::string("1,2")).头(), "1");
 }
 
 }  // namespace

@@ -122,9 +122,7 @@ struct 值转储<解析结果<甲>> {
 };
 template <class 甲>
 struct 值转储<解析器<甲>> {
-  static void 写(std::string& 出, const 解析器<甲>& p, 整数 深度) {
-    转储构造器(出, 深度, 1, p.解析函数());
-  }
+  static void 写(std::string& 出, const 解析器<甲>& p, 整数 深度) { 转储构造器(出, 深度, 1, p.解析函数()); }
 };
 
 }  // namespace 棠舟

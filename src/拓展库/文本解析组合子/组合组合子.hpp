@@ -24,9 +24,8 @@ namespace 棠舟 {
 template <class 甲>
 解析器<std::decay_t<甲>> 成功解析器(甲&& 值) {
   using 值类型 = std::decay_t<甲>;
-  return 解析器<值类型>([值 = 值类型(std::forward<甲>(值))](const 字符流& 输入) {
-    return 解析结果<值类型>::成功(值, 输入);
-  });
+  return 解析器<值类型>(
+      [值 = 值类型(std::forward<甲>(值))](const 字符流& 输入) { return 解析结果<值类型>::成功(值, 输入); });
 }
 
 // Runs 器甲, hands its value to 器乙生 (called anew on every success) and runs
@@ -49,8 +48,7 @@ auto 继续解析(解析器<甲> 器甲, 生成 器乙生) {
 template <class 甲, class 乙, class 组合函数>
 auto 顺序组合(解析器<甲> 前, 解析器<乙> 后, 组合函数 组合) {
   using 丙 = std::decay_t<std::invoke_result_t<组合函数&, 甲, 乙>>;
-  return 解析器<丙>([前 = std::move(前), 后 = std::move(后), 组合 = std::move(组合)](
-                         const 字符流& 输入) {
+  return 解析器<丙>([前 = std::move(前), 后 = std::move(后), 组合 = std::move(组合)](const 字符流& 输入) {
     解析结果<甲> 甲果 = 运行解析器(前, 输入);
     if (!甲果.成功了()) return 解析结果<丙>(std::move(甲果).取失败());
     解析结果<乙> 乙果 = 运行解析器(后, 甲果.剩余());
@@ -93,9 +91,7 @@ auto 结果变换(解析器<甲> 器, 变换函数 变换) {
 // Fails with the text, consuming nothing.
 template <class 甲>
 解析器<甲> 失败解析器(字符串 原因) {
-  return 解析器<甲>([原因 = std::move(原因)](const 字符流& 输入) {
-    return 解析结果<甲>(失败解析(原因, 输入));
-  });
+  return 解析器<甲>([原因 = std::move(原因)](const 字符流& 输入) { return 解析结果<甲>(失败解析(原因, 输入)); });
 }
 
 // The alternatives in list order: the first success wins; a failure that
@@ -197,8 +193,7 @@ template <class 甲, class 乙>
 // consuming input.
 template <class 甲, class 乙>
 解析器<列<乙>> 以分割(解析器<甲> 分割符, 解析器<乙> 本体) {
-  return 选择解析(列<解析器<列<乙>>>{以分割至少一个(std::move(分割符), std::move(本体)),
-                                     成功解析器(列<乙>())});
+  return 选择解析(列<解析器<列<乙>>>{以分割至少一个(std::move(分割符), std::move(本体)), 成功解析器(列<乙>())});
 }
 
 }  // namespace 棠舟

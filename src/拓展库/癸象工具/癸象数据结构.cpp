@@ -20,9 +20,7 @@ namespace 棠舟 {
 癸象 癸象小数(小数 数) { return 癸象(癸象::变体(std::in_place_type<小数>, 数)); }
 癸象 癸象字符串(字符串 串) { return 癸象(癸象::变体(std::in_place_type<字符串>, std::move(串))); }
 癸象 癸象数组(列<癸象> 数组) { return 癸象(癸象::变体(std::in_place_type<列<癸象>>, std::move(数组))); }
-癸象 癸象对象(列<癸象成员> 字段) {
-  return 癸象(癸象::变体(std::in_place_type<列<癸象成员>>, std::move(字段)));
-}
+癸象 癸象对象(列<癸象成员> 字段) { return 癸象(癸象::变体(std::in_place_type<列<癸象成员>>, std::move(字段))); }
 
 namespace {
 

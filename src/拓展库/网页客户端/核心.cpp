@@ -23,9 +23,7 @@ const 字符串& 网页属性::名称() const {
 网页属性 文本属性(字符串 名称, 字符串 值) {
   return 网页属性(网页属性::变体(网页属性::文本体{std::move(名称), std::move(值)}));
 }
-网页属性 开关属性(字符串 名称, 爻 开启) {
-  return 网页属性(网页属性::变体(网页属性::开关体{std::move(名称), 开启}));
-}
+网页属性 开关属性(字符串 名称, 爻 开启) { return 网页属性(网页属性::变体(网页属性::开关体{std::move(名称), 开启})); }
 网页属性 事件属性(字符串 事件名, 网页事件处理 处理) {
   return 网页属性(网页属性::变体(网页属性::事件体{std::move(事件名), std::move(处理)}));
 }
@@ -40,19 +38,12 @@ const 列<网页节点>& 网页节点::子节点们() const {
   return std::get<组体>(内容()).子节点们;
 }
 
-网页节点 文字节点(字符串 文字值) {
-  return 网页节点(网页节点::变体(网页节点::文字体{std::move(文字值)}));
-}
-网页节点 原文节点(字符串 原文值) {
-  return 网页节点(网页节点::变体(网页节点::原文体{std::move(原文值)}));
-}
+网页节点 文字节点(字符串 文字值) { return 网页节点(网页节点::变体(网页节点::文字体{std::move(文字值)})); }
+网页节点 原文节点(字符串 原文值) { return 网页节点(网页节点::变体(网页节点::原文体{std::move(原文值)})); }
 网页节点 元素节点(字符串 标签, 列<网页属性> 属性们, 列<网页节点> 子节点们) {
-  return 网页节点(
-      网页节点::变体(网页节点::元素体{std::move(标签), std::move(属性们), std::move(子节点们)}));
+  return 网页节点(网页节点::变体(网页节点::元素体{std::move(标签), std::move(属性们), std::move(子节点们)}));
 }
-网页节点 节点组(列<网页节点> 子节点们) {
-  return 网页节点(网页节点::变体(网页节点::组体{std::move(子节点们)}));
-}
+网页节点 节点组(列<网页节点> 子节点们) { return 网页节点(网页节点::变体(网页节点::组体{std::move(子节点们)})); }
 
 网页属性 属性(字符串 名称, 字符串 值) { return 文本属性(std::move(名称), std::move(值)); }
 网页属性 布尔属性(字符串 名称, 爻 开启) { return 开关属性(std::move(名称), 开启); }
@@ -170,8 +161,7 @@ void 写属性(std::string& 出, const 网页属性& a) {
       出 += ' ';
       出 += a.名称();
       break;
-    case 网页属性::事件号:
-      break;
+    case 网页属性::事件号: break;
   }
 }
 
@@ -181,8 +171,8 @@ void 写属性(std::string& 出, const 网页属性& a) {
 template <class 汇>
 void 走节点(汇& 出, const 网页节点& 根) {
   struct 待办 {
-    const 网页节点* 节点;      // a node to render, or
-    const 字符串* 闭合标签;    // the closing tag of an element whose children are done
+    const 网页节点* 节点;    // a node to render, or
+    const 字符串* 闭合标签;  // the closing tag of an element whose children are done
   };
   std::vector<待办> 栈{{&根, nullptr}};
   auto 压入子节点 = [&](const 列<网页节点>& 子) {
@@ -332,11 +322,8 @@ template <class 各节点>
     switch (n.构造器号()) {
       case 网页节点::空号:
       case 网页节点::文字号:
-      case 网页节点::原文号:
-        break;
-      case 网页节点::组号:
-        待访.push_back(n.子节点们());
-        break;
+      case 网页节点::原文号: break;
+      case 网页节点::组号: 待访.push_back(n.子节点们()); break;
       case 网页节点::元素号: {
         const 或可有<字符串> 标识值 = 元素标识(n.属性们());
         if (标识值.是可有() && 字符串相等吗(标识值.内容(), 目标标识)) {
@@ -350,13 +337,11 @@ template <class 各节点>
   return 阴;
 }
 
-爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名,
-                const 字符串& 输入值) {
+爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名, const 字符串& 输入值) {
   return 触发节点列表事件(列<网页节点>{节点}, 目标标识, 待查事件名, 输入值);
 }
 
-爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名,
-                const 字符串& 输入值) {
+爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名, const 字符串& 输入值) {
   const 网页节点 树 = 组件节点(组件);
   return 触发节点事件(树, 目标标识, 待查事件名, 输入值);
 }

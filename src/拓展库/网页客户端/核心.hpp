@@ -148,9 +148,13 @@ template <class 处理函数>
   return 事件属性(std::move(事件名), 网页事件处理(std::move(处理)));
 }
 template <class 处理函数>
-网页属性 点击时(处理函数 处理) { return 事件处理("点击", std::move(处理)); }
+网页属性 点击时(处理函数 处理) {
+  return 事件处理("点击", std::move(处理));
+}
 template <class 处理函数>
-网页属性 输入时(处理函数 处理) { return 事件处理("输入", std::move(处理)); }
+网页属性 输入时(处理函数 处理) {
+  return 事件处理("输入", std::move(处理));
+}
 网页属性 标识(字符串 值);
 网页属性 样式(字符串 值);
 网页属性 类名(字符串 值);
@@ -255,13 +259,10 @@ template <class 状态值, class 归约, class 视图>
 // Depth first in document order; the first element whose id is 目标标识 ends
 // the search, whether or not it has a handler for the event. No name is
 // validated.
-爻 触发节点列表事件(const 列<网页节点>& 节点们, const 字符串& 目标标识, const 字符串& 待查事件名,
-                    const 字符串& 输入值);
-爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名,
-                const 字符串& 输入值);
+爻 触发节点列表事件(const 列<网页节点>& 节点们, const 字符串& 目标标识, const 字符串& 待查事件名, const 字符串& 输入值);
+爻 触发节点事件(const 网页节点& 节点, const 字符串& 目标标识, const 字符串& 待查事件名, const 字符串& 输入值);
 // On a tree built afresh for this event.
-爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名,
-                const 字符串& 输入值);
+爻 触发组件事件(const 核心_组件& 组件, const 字符串& 目标标识, const 字符串& 待查事件名, const 字符串& 输入值);
 
 template <>
 struct 值转储<核心_组件> {

@@ -19,11 +19,13 @@ namespace {
 
 // The message a rendering raises, or its text prefixed with "=" when it succeeds.
 std::string 渲染结果(const 网页节点& n) {
-  return 尝试运行([&]() -> 字符串 {
-    字符串 结果 = "=";
-    结果 += 渲染节点(n);
-    return 结果;
-  }, [](const 字符串& m) { return m; });
+  return 尝试运行(
+      [&]() -> 字符串 {
+        字符串 结果 = "=";
+        结果 += 渲染节点(n);
+        return 结果;
+      },
+      [](const 字符串& m) { return m; });
 }
 
 TEST(核心_转义网页文字, 四个替换且和号在先) {
@@ -112,8 +114,11 @@ TEST(核心_渲染节点, 无效名称及先报哪一个) {
   };
   for (const 例& e : 各例) EXPECT_BYTES(渲染结果(e.节点), e.结果);
 
-  EXPECT_BYTES(尝试运行([]() -> 字符串 { return 渲染节点们({文字("ok"), 元素("<", 罄, 罄)}); },
-                        [](const 字符串& m) { return m; }),
+  EXPECT_BYTES(尝试运行(
+                   []() -> 字符串 {
+                     return 渲染节点们({文字("ok"), 元素("<", 罄, 罄)});
+                   },
+                   [](const 字符串& m) { return m; }),
                "无效的网页名称：<");
   EXPECT_BYTES(尝试运行([]() -> 字符串 { return 渲染属性(属性("=", "")); }, [](const 字符串& m) { return m; }),
                "无效的网页名称：=");
@@ -182,8 +187,7 @@ TEST(核心_渲染节点, 长度上限) {
   EXPECT_TRUE(测试::原生失败于([&] { 呈现组件(静态组件(节点组(多个(4096, "")))); }, 超限));
   // Tags count too: 4095 MiB and 1 MiB − 7 bytes, then "<p>z</p>".
   const 列<网页节点> 差七 = 多个(4095, 字符串((std::size_t{1} << 20) - 7, 'y'));
-  EXPECT_TRUE(测试::原生失败于(
-      [&] { 渲染节点(节点组({节点组(差七), 元素节点("p", 罄, {原文节点("z")})})); }, 超限));
+  EXPECT_TRUE(测试::原生失败于([&] { 渲染节点(节点组({节点组(差七), 元素节点("p", 罄, {原文节点("z")})})); }, 超限));
   // Exactly the limit is the byte-string limit, as for every join.
   EXPECT_TRUE(测试::原生失败于([&] { 渲染节点们(多个(4095, 字符串((std::size_t{1} << 20) - 1, 'y'))); },
                                "字节串长度超过运行时上限\n"));
@@ -233,9 +237,7 @@ TEST(核心_触发属性事件, 只运行第一个同名处理) {
 
 TEST(核心_触发节点列表事件, 文档顺序中第一个目标元素决定结果) {
   记录 r;
-  const auto 钮 = [&](std::string id, std::string 名) {
-    return 按钮({标识(id), 点击时(r.处理(名))}, 罄);
-  };
+  const auto 钮 = [&](std::string id, std::string 名) { return 按钮({标识(id), 点击时(r.处理(名))}, 罄); };
   struct 例 {
     列<网页节点> 树;
     std::string 目标;
@@ -257,8 +259,7 @@ TEST(核心_触发节点列表事件, 文档顺序中第一个目标元素决定
       {{按钮({标识("a"), 标识("b"), 点击时(r.处理("双"))}, 罄)}, "b", false, {}},
       {{按钮({标识("a"), 标识("b"), 点击时(r.处理("双"))}, 罄)}, "a", true, {"双:点击/a/入"}},
       // Tags and names are not checked during delivery.
-      {{元素("my tag", {标识("q"), 属性("a=b", ""), 点击时(r.处理("坏名"))}, 罄)}, "q", true,
-       {"坏名:点击/q/入"}},
+      {{元素("my tag", {标识("q"), 属性("a=b", ""), 点击时(r.处理("坏名"))}, 罄)}, "q", true, {"坏名:点击/q/入"}},
       {罄, "x", false, {}},
   };
   for (std::size_t i = 0; i < 各例.size(); ++i) {
@@ -287,8 +288,7 @@ TEST(核心_建立状态组件, 点击后下次呈现显示新状态) {
 
   // An input handler reads the value delivered.
   const 核心_组件 输入 = 建立状态组件(字符串("空"), [](const 字符串& s, auto 设置) {
-    return 分区(罄, {输入框({标识("f"), 输入时([设置](const 网页事件& e) { return 设置(事件输入值(e)); })}),
-                     文字(s)});
+    return 分区(罄, {输入框({标识("f"), 输入时([设置](const 网页事件& e) { return 设置(事件输入值(e)); })}), 文字(s)});
   });
   EXPECT_TRUE(触发组件事件(输入, "f", "输入", "a<b"));
   EXPECT_BYTES(呈现组件(输入), "<div><input id=\"f\">a&lt;b</div>");
@@ -314,8 +314,7 @@ TEST(核心_建立归约组件, 每次分派都读当前状态) {
         return 整数操作_加(s, 动作);
       },
       [](整数 s, auto 分派) {
-        return 按钮({标识("b"), 点击时([分派](const 网页事件&) { return 分派(整数(1)); })},
-                    {文字(整数操作_表示(s))});
+        return 按钮({标识("b"), 点击时([分派](const 网页事件&) { return 分派(整数(1)); })}, {文字(整数操作_表示(s))});
       });
   // Two dispatches through one tree, built with the state 10.
   const 网页节点 树 = 组件节点(c);

@@ -46,8 +46,7 @@ class 异步任务状态 {
   enum class 种类 { 待运行种 = 1, 运行中种, 成功种, 失败种 };
   异步任务状态(任务待运行型) : 种_(种类::待运行种) {}
   异步任务状态(任务运行中型) : 种_(种类::运行中种) {}
-  异步任务状态(任务失败型 失败)
-      : 种_(种类::失败种), 错误_(std::make_shared<const 字符串>(std::move(失败.错误))) {}
+  异步任务状态(任务失败型 失败) : 种_(种类::失败种), 错误_(std::make_shared<const 字符串>(std::move(失败.错误))) {}
   static 异步任务状态 成功(甲 值) {
     异步任务状态 s(任务待运行);
     s.种_ = 种类::成功种;
@@ -90,9 +89,7 @@ struct 异步步骤等待输入输出型 {
   整数 文件描述符;
   整数 关注事件;
 };
-inline 异步步骤等待输入输出型 异步步骤等待输入输出(整数 文件描述符, 整数 关注事件) {
-  return {文件描述符, 关注事件};
-}
+inline 异步步骤等待输入输出型 异步步骤等待输入输出(整数 文件描述符, 整数 关注事件) { return {文件描述符, 关注事件}; }
 
 // 异步步骤完成 (1, 结果), 异步步骤等待输入输出 (2, 文件描述符, 关注事件).
 template <class 甲>
@@ -209,16 +206,16 @@ class 调度项 {
     void (*预取)(const void*) noexcept;
   };
   template <class 型>
-  static constexpr 操作表 就地表 = {
-      [](void* p) -> 有 { return (*static_cast<型*>(p))(元); },
-      [](void* 从, void* 到) noexcept {
-        ::new (到) 型(std::move(*static_cast<型*>(从)));
-        static_cast<型*>(从)->~型();
-      },
-      [](void* p) noexcept { static_cast<型*>(p)->~型(); },
-      [](const void* p) noexcept {
-        if constexpr (requires(const 型& f) { f.预取(); }) static_cast<const 型*>(p)->预取();
-      }};
+  static constexpr 操作表 就地表 = {[](void* p) -> 有 { return (*static_cast<型*>(p))(元); },
+                                    [](void* 从, void* 到) noexcept {
+                                      ::new (到) 型(std::move(*static_cast<型*>(从)));
+                                      static_cast<型*>(从)->~型();
+                                    },
+                                    [](void* p) noexcept { static_cast<型*>(p)->~型(); },
+                                    [](const void* p) noexcept {
+                                      if constexpr (requires(const 型& f) { f.预取(); })
+                                        static_cast<const 型*>(p)->预取();
+                                    }};
 
   alignas(std::max_align_t) unsigned char 存_[容量];
   const 操作表* 表_;
@@ -254,8 +251,7 @@ namespace 异步_内部 {
 template <std::size_t 大小, std::size_t 对齐>
 class 格池 {
   static constexpr std::size_t 块对齐 = 对齐 > alignof(void*) ? 对齐 : alignof(void*);
-  static constexpr std::size_t 块大小 =
-      ((大小 > sizeof(void*) ? 大小 : sizeof(void*)) + 块对齐 - 1) / 块对齐 * 块对齐;
+  static constexpr std::size_t 块大小 = ((大小 > sizeof(void*) ? 大小 : sizeof(void*)) + 块对齐 - 1) / 块对齐 * 块对齐;
   static constexpr std::size_t 每段块数 = 256;
   static constexpr std::size_t 提前 = 8;
   static_assert(块对齐 <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
@@ -292,7 +288,7 @@ class 格池 {
       空闲_ = 新栈;
       空闲容量_ = 新容量;
     }
-    auto* 段 = static_cast<unsigned char*>(::operator new(块大小 * (每段块数 + 1)));
+    auto* 段 = static_cast<unsigned char*>(::operator new(块大小*(每段块数 + 1)));
     ::new (static_cast<void*>(段)) void*(末段_);
     末段_ = 段;
     游标_ = 段 + 块大小;
@@ -314,7 +310,8 @@ struct 格池分配器 {
   using value_type = T;
   格池分配器() = default;
   template <class U>
-  格池分配器(const 格池分配器<U>&) noexcept {}
+  格池分配器(const 格池分配器<U>&)
+  noexcept {}
   T* allocate(std::size_t n) {
     if (n == 1) return static_cast<T*>(格池<sizeof(T), alignof(T)>::取());
     return std::allocator<T>().allocate(n);
@@ -426,10 +423,8 @@ template <class 甲>
     // Looked at afresh after every task that runs: tasks rewrite the cell.
     const 异步任务状态<甲>& 状态 = 读引用(任务.状态引用);
     switch (状态.构造器()) {
-      case 种类::成功种:
-        return 状态.值();
-      case 种类::失败种:
-        发生事故(状态.错误());
+      case 种类::成功种: return 状态.值();
+      case 种类::失败种: 发生事故(状态.错误());
       case 种类::待运行种:
         if (!执行下一个任务(元)) 发生事故("异步调度停止：任务尚未完成，但已无可运行任务");
         break;

@@ -19,7 +19,12 @@ namespace {
 
 template <class F>
 字符串 事故(F f) {
-  return 尝试运行([&]() -> 字符串 { f(); return "<none>"; }, [](const 字符串& 消息) { return 消息; });
+  return 尝试运行(
+      [&]() -> 字符串 {
+        f();
+        return "<none>";
+      },
+      [](const 字符串& 消息) { return 消息; });
 }
 
 // Every test leaves the process-wide queue and wait list as it found them:
@@ -45,11 +50,21 @@ class 异步_调度 : public ::testing::Test {
 
 TEST_F(异步_调度, 运行前先跑完之前派生的任务) {
   std::vector<int> 记录;
-  const auto 甲 = 派生([&] { 记录.push_back(1); return 元; });
-  const auto 乙 = 派生([&](有) { 记录.push_back(2); return 字符串("b"); });
+  const auto 甲 = 派生([&] {
+    记录.push_back(1);
+    return 元;
+  });
+  const auto 乙 = 派生([&](有) {
+    记录.push_back(2);
+    return 字符串("b");
+  });
   EXPECT_FALSE(完成了吗(甲));
   EXPECT_TRUE(记录.empty());
-  EXPECT_EQ(异步_运行([&] { 记录.push_back(3); return 整数{7}; }), 7);
+  EXPECT_EQ(异步_运行([&] {
+              记录.push_back(3);
+              return 整数{7};
+            }),
+            7);
   EXPECT_EQ(记录, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(完成了吗(乙));
   EXPECT_EQ(读引用(乙.状态引用), 任务成功(字符串("b")));
@@ -79,7 +94,10 @@ TEST_F(异步_调度, 等待自身的任务死锁) {
     return 异步_等待(*读引用(自身));
   });
   写引用(自身, 任务);
-  派生([&] { 记录.push_back(2); return 元; });
+  派生([&] {
+    记录.push_back(2);
+    return 元;
+  });
   EXPECT_BYTES(事故([&] { 异步_等待(任务); }), "异步任务死锁：正在运行的任务等待自身或形成等待环");
   EXPECT_EQ(记录, (std::vector<int>{1, 2}));
   EXPECT_EQ(读引用(任务.状态引用), 异步任务状态<整数>(任务失败("异步任务死锁：正在运行的任务等待自身或形成等待环")));
@@ -94,13 +112,19 @@ TEST_F(异步_调度, 未开始的任务无从运行) {
 TEST_F(异步_调度, 让出只跑队首一个) {
   EXPECT_EQ(让出(元), 元);
   std::vector<int> 记录;
-  for (int i = 1; i <= 3; ++i) 派生([&, i] { 记录.push_back(i); return 元; });
+  for (int i = 1; i <= 3; ++i)
+    派生([&, i] {
+      记录.push_back(i);
+      return 元;
+    });
   让出(元);
   EXPECT_EQ(记录, (std::vector<int>{1}));
   // Added after the front was refilled: still behind the two older ones.
-  派生([&] { 记录.push_back(4); return 元; });
-  while (执行下一个任务(元)) {
-  }
+  派生([&] {
+    记录.push_back(4);
+    return 元;
+  });
+  while (执行下一个任务(元)) {}
   EXPECT_EQ(记录, (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -126,9 +150,18 @@ TEST_F(异步_调度, 限时让出) {
 TEST_F(异步_调度, 就绪的等待按登记的逆序唤醒) {
   管道 a, b;
   std::vector<char> 记录;
-  注册输入输出等待(a.端[1], 2, [&](有) { 记录.push_back('A'); return 元; });
-  注册输入输出等待(b.端[1], 2, [&](有) { 记录.push_back('B'); return 元; });
-  注册输入输出等待(a.端[0], 1, [&](有) { 记录.push_back('R'); return 元; });
+  注册输入输出等待(a.端[1], 2, [&](有) {
+    记录.push_back('A');
+    return 元;
+  });
+  注册输入输出等待(b.端[1], 2, [&](有) {
+    记录.push_back('B');
+    return 元;
+  });
+  注册输入输出等待(a.端[0], 1, [&](有) {
+    记录.push_back('R');
+    return 元;
+  });
   限时让出(1000);
   // Only queued so far.
   EXPECT_TRUE(记录.empty());
@@ -171,9 +204,11 @@ TEST_F(异步_调度, 多路等待的原生检查与事件掩码) {
   const auto 挂 = 输入输出多路等待(缀(对(q.端[0], 1), 罄), 0);
   EXPECT_TRUE((挂.second.头() & 8) != 0);
   q.端[1] = dup(q.端[0]);  // something for the destructor to close
-  for (const auto& [关注项, 限时] : std::vector<std::pair<列<对>, 整数>>{
-           {罄, -2}, {罄, 整数{1} << 31}, {缀(对(-1, 1), 罄), 0}, {缀(对(0, 4), 罄), 0},
-           {缀(对(整数{1} << 31, 1), 罄), 0}}) {
+  for (const auto& [关注项, 限时] : std::vector<std::pair<列<对>, 整数>>{{罄, -2},
+                                                                         {罄, 整数{1} << 31},
+                                                                         {缀(对(-1, 1), 罄), 0},
+                                                                         {缀(对(0, 4), 罄), 0},
+                                                                         {缀(对(整数{1} << 31, 1), 罄), 0}}) {
     const auto 错 = 输入输出多路等待(关注项, 限时);
     EXPECT_EQ(错.first, -EINVAL);
     EXPECT_TRUE(错.second.是罄());
@@ -185,7 +220,12 @@ TEST_F(异步_调度, 多路等待的原生检查与事件掩码) {
 
 TEST_F(异步_调度, 处理事件保留未就绪的等待) {
   std::vector<int> 记录;
-  auto 记 = [&](int i) { return 待调度任务([&, i](有) { 记录.push_back(i); return 元; }); };
+  auto 记 = [&](int i) {
+    return 待调度任务([&, i](有) {
+      记录.push_back(i);
+      return 元;
+    });
+  };
   const 列<输入输出等待项> 项 =
       缀(构造输入输出等待项(1, 1, 记(1)), 缀(构造输入输出等待项(2, 1, 记(2)), 缀(构造输入输出等待项(3, 1, 记(3)), 罄)));
   const 列<输入输出等待项> 留 = 处理输入输出事件(项, 缀(整数{0}, 缀(整数{4}, 缀(整数{0}, 罄))));
@@ -280,8 +320,7 @@ TEST_F(异步_调度, 任务顺序与两个列表的队列相同) {
     return 元;
   };
   派生([&] { return 做(0); });
-  while (执行下一个任务(元)) {
-  }
+  while (执行下一个任务(元)) {}
   EXPECT_EQ(实际, 期望);
   EXPECT_EQ(实际.size(), static_cast<std::size_t>(任务数));
 }
@@ -302,8 +341,7 @@ TEST_F(异步_调度, 重用的状态格互不相干) {
       if (i % 2 == 1) 这轮.pop_back();
     }
     EXPECT_FALSE(完成了吗(这轮.back()));
-    while (执行下一个任务(元)) {
-    }
+    while (执行下一个任务(元)) {}
     for (const auto& t : 留着) EXPECT_TRUE(完成了吗(t));
     for (std::size_t k = 0; k < 这轮.size(); ++k) {
       const int i = static_cast<int>(2 * k);

@@ -9,6 +9,8 @@ namespace 棠舟 {
 
 // A suspended computation is a function of 有 (or a nullary C++ callable).
 template <class F>
-decltype(auto) 行(F&& 计算) { return 以元调用(std::forward<F>(计算)); }
+decltype(auto) 行(F&& 计算) {
+  return 以元调用(std::forward<F>(计算));
+}
 
 }  // namespace 棠舟

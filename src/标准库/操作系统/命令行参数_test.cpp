@@ -30,17 +30,15 @@ TEST_P(命令行参数_命令行, 启动时去掉开头的性能分析标记) {
 
 INSTANTIATE_TEST_SUITE_P(
     标记, 命令行参数_命令行,
-    ::testing::Values(
-        情形{"none", {"args", "a", "b"}, "a\nb\n"},
-        情形{"one_marker", {标记, "args", "a", "b"}, "a\nb\n"},
-        情形{"two_markers", {标记, 标记 + "x", "args", "a"}, "a\n"},
-        // A marker-like argument after an ordinary one belongs to the program.
-        情形{"marker_after_argument", {"args", 标记, "b"}, 标记 + "\nb\n"},
-        情形{"leading_and_later", {标记, "args", "a", 标记}, "a\n" + 标记 + "\n"},
-        // Only texts that begin with all 28 bytes of the marker count.
-        情形{"shorter_prefix", {"@棠舟:启用性能分析=", "args", "a"}, ""},  // stays, and is no mode
-        情形{"no_arguments", {"args"}, ""},
-        情形{"empty_argument", {"args", "", "c"}, "\nc\n"}),
+    ::testing::Values(情形{"none", {"args", "a", "b"}, "a\nb\n"},
+                      情形{"one_marker", {标记, "args", "a", "b"}, "a\nb\n"},
+                      情形{"two_markers", {标记, 标记 + "x", "args", "a"}, "a\n"},
+                      // A marker-like argument after an ordinary one belongs to the program.
+                      情形{"marker_after_argument", {"args", 标记, "b"}, 标记 + "\nb\n"},
+                      情形{"leading_and_later", {标记, "args", "a", 标记}, "a\n" + 标记 + "\n"},
+                      // Only texts that begin with all 28 bytes of the marker count.
+                      情形{"shorter_prefix", {"@棠舟:启用性能分析=", "args", "a"}, ""},  // stays, and is no mode
+                      情形{"no_arguments", {"args"}, ""}, 情形{"empty_argument", {"args", "", "c"}, "\nc\n"}),
     测试::按名());
 
 TEST(命令行参数_命令行, 无参数时获取参数为罄) {

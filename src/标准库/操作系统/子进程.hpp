@@ -32,8 +32,8 @@ std::tuple<爻, 字符串, 字符串> 获取输出(const 字符串& 命令, cons
 
 // 前缀 命令 " " 参数文字 "\n标准输出：" 标准输出 "\n错误输出：" 错误输出; nothing
 // is put after 前缀.
-字符串 命令输出错误文字(const 字符串& 前缀, const 字符串& 命令, const 字符串& 参数文字,
-                       const 字符串& 标准输出, const 字符串& 错误输出);
+字符串 命令输出错误文字(const 字符串& 前缀, const 字符串& 命令, const 字符串& 参数文字, const 字符串& 标准输出,
+                        const 字符串& 错误输出);
 
 // 阳, or raises 命令输出错误文字 "命令执行失败：\n" …; prints nothing.
 爻 成功运行(const 字符串& 命令, const 列<字符串>& 参数列);

@@ -51,10 +51,8 @@ TEST(子进程, 四个运行器的结局) {
     整数 状态号;
   };
   const 例 各例[] = {
-      {{"exit", "0"}, 阳, 0},
-      {{"exit", "3"}, 阴, 3},
-      {{"exit", "255"}, 阴, 255},
-      {{"signal", "9"}, 阴, 137},  // death by signal n is 128 + n, and never a success
+      {{"exit", "0"}, 阳, 0},      {{"exit", "3"}, 阴, 3},
+      {{"exit", "255"}, 阴, 255},  {{"signal", "9"}, 阴, 137},  // death by signal n is 128 + n, and never a success
       {{"signal", "15"}, 阴, 143},
   };
   for (const 例& e : 各例) {
@@ -165,8 +163,7 @@ TEST(子进程, 本进程的标准流关闭时捕获照常) {
       const auto 读 = 获取输出(程序, {"stdin"});  // exits 71 when reading standard input fails
       const 爻 静默 = 子进程_运行(程序, {"stdin"});
       std::string 出 = 爻表示(std::get<0>(写)) + "[" + std::get<1>(写) + "][" + std::get<2>(写) + "] " +
-                     爻表示(std::get<0>(读)) + "[" + std::get<1>(读) + "][" + std::get<2>(读) + "] " +
-                     爻表示(静默);
+                       爻表示(std::get<0>(读)) + "[" + std::get<1>(读) + "][" + std::get<2>(读) + "] " + 爻表示(静默);
       if (write(报告, 出.data(), 出.size()) < 0) _exit(3);
     });
     EXPECT_EQ(r.状态, 0) << 关闭的;
@@ -193,8 +190,7 @@ TEST(子进程, 无法启动的程序) {
 
     // Capturing ends the program, and no protected run catches that.
     const 测试::子进程结果 r = 分叉运行([&] {
-      尝试运行([&] { return 获取输出(e.命令, {"x"}); },
-               [](const 字符串&) { return std::tuple<爻, 字符串, 字符串>(); });
+      尝试运行([&] { return 获取输出(e.命令, {"x"}); }, [](const 字符串&) { return std::tuple<爻, 字符串, 字符串>(); });
       std::fputs("after", stdout);
     });
     EXPECT_EQ(r.状态, 1);
@@ -218,8 +214,8 @@ TEST(子进程, 等待失败) {
     获取输出(程序, {"exit", "0"});
   });
   EXPECT_BYTES(r.标准输出, "0 " + std::to_string(ECHILD) + " 1\n");
-  EXPECT_BYTES(r.标准错误, 等待行 + 等待行 + 等待行 + "子进程输入输出失败： " + std::strerror(ECHILD) +
-                               "\n子进程执行失败\n");
+  EXPECT_BYTES(r.标准错误,
+               等待行 + 等待行 + 等待行 + "子进程输入输出失败： " + std::strerror(ECHILD) + "\n子进程执行失败\n");
   EXPECT_EQ(r.状态, 1);
 }
 
@@ -230,7 +226,12 @@ TEST(子进程, 命令输出错误文字) {
 // The raised text of a failing run, or "" when nothing was raised.
 template <class F>
 std::string 所抛(F&& f) {
-  return 尝试运行([&] { f(); return 字符串(); }, [](const 字符串& 消息) { return 消息; });
+  return 尝试运行(
+      [&] {
+        f();
+        return 字符串();
+      },
+      [](const 字符串& 消息) { return 消息; });
 }
 
 TEST(子进程, 成功运行) {
@@ -240,7 +241,9 @@ TEST(子进程, 成功运行) {
   EXPECT_BYTES(r.错, "");
 
   r = 捕获两流([&] {
-    EXPECT_BYTES(所抛([&] { 成功运行(程序, {"write", "出", "错", "1"}); }),
+    EXPECT_BYTES(所抛([&] {
+                   成功运行(程序, {"write", "出", "错", "1"});
+                 }),
                  "命令执行失败：\n" + 程序 + " write 出 错 1\n标准输出：出\n错误输出：错");
     // No arguments: the space after the program stays.
     EXPECT_BYTES(所抛([&] { 成功运行(程序, 罄); }), "命令执行失败：\n" + 程序 + " \n标准输出：\n错误输出：");

@@ -31,7 +31,8 @@ TEST(时间, 日期时间文字的形状) {
   EXPECT_BYTES(当前日期时间格式表示("%%"), "%");
   const 字符串 固定 = 当前日期时间表示(元);
   EXPECT_EQ(固定.size(), 25u);
-  EXPECT_TRUE(std::regex_match(固定, std::regex(R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4}\n)"))) << 固定;
+  EXPECT_TRUE(std::regex_match(固定, std::regex(R"([A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4}\n)")))
+      << 固定;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using 条目 = std::pair<字符串, 整数>;
 
 TEST(列表搜索, 查找与读取) {
   const 列<条目> l{{"x", 1}, {"y", 2}, {"x", 3}};
-  EXPECT_EQ(列表查找(l, "x"), 可有(整数{1}));  // the first entry wins
+  EXPECT_EQ(列表查找(l, "x"), 可有(整数{1}));       // the first entry wins
   EXPECT_EQ(列表查找(l, "X"), 或可有<整数>(可无));  // bytes, no case folding
   EXPECT_EQ(列表查找(l, "x "), 或可有<整数>(可无));
   EXPECT_EQ(列表查找(列<条目>{{"", 7}}, ""), 可有(整数{7}));

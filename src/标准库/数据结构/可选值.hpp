@@ -34,7 +34,9 @@ class 或可有 {
 };
 
 template <class T>
-或可有<std::decay_t<T>> 可有(T&& 值) { return 或可有<std::decay_t<T>>::有内容(std::forward<T>(值)); }
+或可有<std::decay_t<T>> 可有(T&& 值) {
+  return 或可有<std::decay_t<T>>::有内容(std::forward<T>(值));
+}
 
 template <class T>
 struct 值转储<或可有<T>> {
@@ -62,7 +64,9 @@ auto 可有态射(const 或可有<T>& o, F&& f) {
 }
 
 template <class T>
-爻 有吗(const 或可有<T>& o) { return o.是可有(); }
+爻 有吗(const 或可有<T>& o) {
+  return o.是可有();
+}
 
 // 可选值相等 e a b: e x y only when both hold a value, a's content first.
 template <class E, class T, class U>

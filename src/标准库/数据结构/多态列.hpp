@@ -43,7 +43,9 @@ class 列 {
   列() noexcept = default;
   列(罄型) noexcept {}
   列(std::initializer_list<T> 元素);
-  列(const 列& 另) noexcept : 首_(另.首_) { if (首_) ++首_->计数; }
+  列(const 列& 另) noexcept : 首_(另.首_) {
+    if (首_) ++首_->计数;
+  }
   列(列&& 另) noexcept : 首_(std::exchange(另.首_, nullptr)) {}
   列& operator=(const 列& 另) noexcept {
     列(另).交换(*this);
@@ -154,9 +156,13 @@ template <class T>
 }
 
 template <class T>
-列<T> 缀(T 头, 列<T> 尾) { return 列<T>::缀(std::move(头), std::move(尾)); }
+列<T> 缀(T 头, 列<T> 尾) {
+  return 列<T>::缀(std::move(头), std::move(尾));
+}
 template <class T>
-列<T> 缀(T 头, 罄型) { return 列<T>::缀(std::move(头), 列<T>()); }
+列<T> 缀(T 头, 罄型) {
+  return 列<T>::缀(std::move(头), 列<T>());
+}
 
 // Element-wise equality, for tests and plain values (not a library operation).
 template <class T>
@@ -191,7 +197,9 @@ auto 态射(const 列<T>& l, F&& f) {
 }
 
 template <class T, class F>
-auto 打表态射(const 列<T>& l, F&& f) { return 态射(l, std::forward<F>(f)); }
+auto 打表态射(const 列<T>& l, F&& f) {
+  return 态射(l, std::forward<F>(f));
+}
 
 // 从右折叠 g z l: g xn z first, g x1 (…) last.
 template <class G, class Z, class T>
@@ -250,7 +258,9 @@ auto 从左态射折叠(F&& f, S s, const 列<T>& l) {
 }
 
 template <class T, class U>
-列<T> 结尾多(const 列<T>& l, U&& x) { return 附加(l, 列<T>::缀(T(std::forward<U>(x)), 列<T>())); }
+列<T> 结尾多(const 列<T>& l, U&& x) {
+  return 附加(l, 列<T>::缀(T(std::forward<U>(x)), 列<T>()));
+}
 
 template <class T>
 列<T> 反转(const 列<T>& l) {
@@ -300,7 +310,9 @@ template <class T>
 }
 
 template <class T>
-列<T> 结尾放(整数 n, const 列<T>& l) { return 反转(放(n, 反转(l))); }
+列<T> 结尾放(整数 n, const 列<T>& l) {
+  return 反转(放(n, 反转(l)));
+}
 
 // 以起否 e p l: e on every position where both lists have an element, no early exit.
 template <class E, class T, class U>
@@ -322,10 +334,14 @@ template <class E, class T, class U>
 
 // No early exit: p runs on every element.
 template <class P, class T>
-爻 存在吗(P&& p, const 列<T>& l) { return !滤(std::forward<P>(p), l).是罄(); }
+爻 存在吗(P&& p, const 列<T>& l) {
+  return !滤(std::forward<P>(p), l).是罄();
+}
 
 template <class P, class T>
-爻 全部符合(P&& p, const 列<T>& l) { return 长度(滤(std::forward<P>(p), l)) == 长度(l); }
+爻 全部符合(P&& p, const 列<T>& l) {
+  return 长度(滤(std::forward<P>(p), l)) == 长度(l);
+}
 
 // 打表 n f: f 0 … f (n−1) in that order. A negative count gives 罄.
 template <class F>

@@ -22,11 +22,17 @@
 namespace 棠舟 {
 
 template <class T>
-列<T> 一元素列(T x) { return 列<T>::缀(std::move(x), 罄); }
+列<T> 一元素列(T x) {
+  return 列<T>::缀(std::move(x), 罄);
+}
 template <class T>
-列<T> 二元素列(T x, T y) { return 列<T>::缀(std::move(x), 一元素列(std::move(y))); }
+列<T> 二元素列(T x, T y) {
+  return 列<T>::缀(std::move(x), 一元素列(std::move(y)));
+}
 template <class T>
-列<T> 三元素列(T x, T y, T z) { return 列<T>::缀(std::move(x), 二元素列(std::move(y), std::move(z))); }
+列<T> 三元素列(T x, T y, T z) {
+  return 列<T>::缀(std::move(x), 二元素列(std::move(y), std::move(z)));
+}
 
 template <class T>
 const T& 头一个(const 列<T>& l) {
@@ -187,13 +193,19 @@ template <class T>
 }
 
 template <class F, class T>
-auto 滤态射(F&& f, const 列<T>& l) { return 滤出可有(态射(l, std::forward<F>(f))); }
+auto 滤态射(F&& f, const 列<T>& l) {
+  return 滤出可有(态射(l, std::forward<F>(f)));
+}
 
 template <class F, class A, class B>
-auto 滤态射二(F&& f, const 列<A>& 甲, const 列<B>& 乙) { return 滤出可有(态射二(std::forward<F>(f), 甲, 乙)); }
+auto 滤态射二(F&& f, const 列<A>& 甲, const 列<B>& 乙) {
+  return 滤出可有(态射二(std::forward<F>(f), 甲, 乙));
+}
 
 template <class F, class T>
-auto 滤态射序号(F&& f, const 列<T>& l) { return 滤出可有(态射序号(std::forward<F>(f), l)); }
+auto 滤态射序号(F&& f, const 列<T>& l) {
+  return 滤出可有(态射序号(std::forward<F>(f), l));
+}
 
 // For each a in turn: e b a on every b (b first); the first a without a match
 // ends the test with 阴.
@@ -214,7 +226,9 @@ template <class E, class A, class B>
 }
 
 template <class P, class T>
-整数 数出现次数(P&& p, const 列<T>& l) { return 长度(滤(std::forward<P>(p), l)); }
+整数 数出现次数(P&& p, const 列<T>& l) {
+  return 长度(滤(std::forward<P>(p), l));
+}
 
 // The segments between separators; k separators give k + 1 segments, and an
 // empty list gives none.

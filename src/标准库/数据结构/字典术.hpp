@@ -21,7 +21,9 @@ struct 串典 {
 // The empty dictionary, convertible to a dictionary of any value type.
 struct 空串典型 {
   template <class V>
-  operator 串典<V>() const { return 串典<V>{罄}; }
+  operator 串典<V>() const {
+    return 串典<V>{罄};
+  }
 };
 inline constexpr 空串典型 空串典{};
 
@@ -31,7 +33,9 @@ struct 值转储<串典<V>> {
 };
 
 template <class V>
-串典<V> 构造串典(列<std::pair<字符串, V>> 条目) { return 串典<V>{std::move(条目)}; }
+串典<V> 构造串典(列<std::pair<字符串, V>> 条目) {
+  return 串典<V>{std::move(条目)};
+}
 
 // f key value for every entry, in entry order: a list, not a dictionary.
 template <class F, class V>
@@ -45,7 +49,9 @@ template <class V, class U>
 }
 
 template <class V>
-或可有<V> 串典查找(const 串典<V>& d, const 字符串& k) { return 列表查找(d.条目, k); }
+或可有<V> 串典查找(const 串典<V>& d, const 字符串& k) {
+  return 列表查找(d.条目, k);
+}
 
 template <class V>
 列<字符串> 串典所有键(const 串典<V>& d) {
@@ -70,7 +76,9 @@ template <class V>
 }
 
 template <class V>
-爻 存在键(const 串典<V>& d, const 字符串& k) { return 串典查找(d, k).是可有(); }
+爻 存在键(const 串典<V>& d, const 字符串& k) {
+  return 串典查找(d, k).是可有();
+}
 
 template <class V>
 串典<V> 串典删除如果存在(const 串典<V>& d, const 字符串& k) {

@@ -16,8 +16,9 @@ using 测试::事故;
 
 // Entries as text, newest first: 【（a与3），（b与2）】.
 字符串 文(const 串典<整数>& d) {
-  return 多态列表示([](const std::pair<字符串, 整数>& e) { return 二对子表示([](const 字符串& s) { return s; }, 整数表示, e); },
-                    d.条目);
+  return 多态列表示(
+      [](const std::pair<字符串, 整数>& e) { return 二对子表示([](const 字符串& s) { return s; }, 整数表示, e); },
+      d.条目);
 }
 
 串典<整数> 三条() {

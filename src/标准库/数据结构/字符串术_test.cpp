@@ -33,11 +33,17 @@ TEST(字符串术, 字符规则) {
   const 例 各例[] = {
       {"", {}},
       {"中文ab", {"中", "文", "a", "b"}},
-      {"\x80" "A", {"\x80", "A"}},            // a stray continuation byte at the start
-      {"\x80\x80", {"\x80\x80"}},              // a run of them is one character
-      {"\x80\x80" "中", {"\x80\x80", "中"}},
-      {"A\x80", {"A\x80"}},                    // after ASCII it belongs to that character
-      {"\xE4" "A", {"\xE4", "A"}},             // a lead byte followed by ASCII
+      {"\x80"
+       "A",
+       {"\x80", "A"}},             // a stray continuation byte at the start
+      {"\x80\x80", {"\x80\x80"}},  // a run of them is one character
+      {"\x80\x80"
+       "中",
+       {"\x80\x80", "中"}},
+      {"A\x80", {"A\x80"}},  // after ASCII it belongs to that character
+      {"\xE4"
+       "A",
+       {"\xE4", "A"}},                             // a lead byte followed by ASCII
       {"\xE4\xB8\xAD\xAD", {"\xE4\xB8\xAD\xAD"}},  // no check of the sequence length
       {"\xFF\xFE", {"\xFF", "\xFE"}},
       {字符串("a\0b", 3), {"a", 字符串(1, '\0'), "b"}},
@@ -112,9 +118,18 @@ TEST(字符串术, 获取子字符串) {
     字符串 文字, 结果;
   };
   const 例 各例[] = {
-      {1, 3, "中文ab", "文a"}, {2, 2, "中文ab", ""},  {0, 99, "abc", "abc"}, {2, 1, "abcd", "cd"},
-      {4, 4, "abcd", ""},      {0, 0, "", ""},        {3, 0, "abc", ""},      {1, INT64_MIN, "abc", "bc"},
-      {0, 1, "\x80\x80" "a", "\x80\x80"},
+      {1, 3, "中文ab", "文a"},
+      {2, 2, "中文ab", ""},
+      {0, 99, "abc", "abc"},
+      {2, 1, "abcd", "cd"},
+      {4, 4, "abcd", ""},
+      {0, 0, "", ""},
+      {3, 0, "abc", ""},
+      {1, INT64_MIN, "abc", "bc"},
+      {0, 1,
+       "\x80\x80"
+       "a",
+       "\x80\x80"},
   };
   for (const 例& e : 各例) EXPECT_BYTES(获取子字符串(e.起, e.止, e.文字), e.结果) << e.起 << " " << e.止;
   EXPECT_EQ(事故([] { 获取子字符串(5, 6, "abcd"); }), "索引异常");
@@ -133,9 +148,12 @@ TEST(字符串术, 搜索单个) {
       {"", "abc", "可有（0）", "可有（2）"},
       {"", "", "可无", "可无"},
       {"abcd", "abc", "可无", "可无"},
-      {"\xB8\xAD", "中", "可无", "可无"},  // inside a character
+      {"\xB8\xAD", "中", "可无", "可无"},            // inside a character
       {"中", "中\x80中", "可有（1）", "可有（1）"},  // the first 中 carries a stray byte
-      {"a", "a\x80" "a", "可有（1）", "可有（1）"},
+      {"a",
+       "a\x80"
+       "a",
+       "可有（1）", "可有（1）"},
   };
   for (const 例& e : 各例) {
     SCOPED_TRACE(e.针 + " in " + e.文字);
@@ -160,9 +178,18 @@ TEST(字符串术, 开头结尾) {
     bool 开头, 结尾;
   };
   const 例 各例[] = {
-      {"", "", true, true},           {"ab", "abc", true, false},      {"abc", "ab", false, false},
-      {"文", "中文", false, true},    {"a", "a\x80", false, false},    {"", "\x80" "a", true, true},
-      {"\x80", "\x80\x80", false, false}, {"\xAD", "中", false, false}, {"中文", "中文", true, true},
+      {"", "", true, true},
+      {"ab", "abc", true, false},
+      {"abc", "ab", false, false},
+      {"文", "中文", false, true},
+      {"a", "a\x80", false, false},
+      {"",
+       "\x80"
+       "a",
+       true, true},
+      {"\x80", "\x80\x80", false, false},
+      {"\xAD", "中", false, false},
+      {"中文", "中文", true, true},
   };
   for (const 例& e : 各例) {
     SCOPED_TRACE(测试::码点(e.缀) + " / " + 测试::码点(e.文字));
@@ -183,10 +210,20 @@ TEST(字符串术, 串查找替换) {
     字符串 文字, 查找, 替换, 结果;
   };
   const 例 各例[] = {
-      {"aaa", "aa", "b", "ba"},      {"abc", "b", "bb", "abbc"},    {"中文中", "中", "x", "x文x"},
-      {"abc", "x", "y", "abc"},      {"abcb", "b", "", "ac"},       {"", "a", "b", ""},
-      {"", "", "b", ""},             {"ab", "abc", "x", "ab"},      {"中", "\xB8\xAD", "x", "中"},
-      {"a\x80" "a", "a", "b", "a\x80" "b"},
+      {"aaa", "aa", "b", "ba"},
+      {"abc", "b", "bb", "abbc"},
+      {"中文中", "中", "x", "x文x"},
+      {"abc", "x", "y", "abc"},
+      {"abcb", "b", "", "ac"},
+      {"", "a", "b", ""},
+      {"", "", "b", ""},
+      {"ab", "abc", "x", "ab"},
+      {"中", "\xB8\xAD", "x", "中"},
+      {"a\x80"
+       "a",
+       "a", "b",
+       "a\x80"
+       "b"},
   };
   for (const 例& e : 各例) EXPECT_BYTES(串查找替换(e.文字, e.查找, e.替换), e.结果);
   EXPECT_EQ(事故([] { 串查找替换("a", "", "x"); }), "查找内容不可为空");
@@ -198,15 +235,17 @@ TEST(字符串术, 模糊子序列与非阿斯基) {
     bool 是;
   };
   const 例 各例[] = {
-      {"ac", "abc", true}, {"ca", "abc", false}, {"", "", true},     {"a", "", false},
+      {"ac", "abc", true}, {"ca", "abc", false}, {"", "", true},       {"a", "", false},
       {"aa", "a", false},  {"aa", "aba", true},  {"文", "中文", true}, {"\xAD", "中", false},
   };
   for (const 例& e : 各例) EXPECT_EQ(串是模糊子序列吗(e.查询, e.目标), e.是) << e.查询 << " " << e.目标;
   EXPECT_FALSE(串含非阿斯基字符吗("abc"));
   EXPECT_TRUE(串含非阿斯基字符吗("ab中"));
   EXPECT_FALSE(串含非阿斯基字符吗(""));
-  EXPECT_TRUE(串含非阿斯基字符吗("\x80" "a"));  // the opening run is a character of its own
-  EXPECT_FALSE(串含非阿斯基字符吗("a\x80"));    // a continuation after ASCII is not seen
+  EXPECT_TRUE(
+      串含非阿斯基字符吗("\x80"
+                         "a"));               // the opening run is a character of its own
+  EXPECT_FALSE(串含非阿斯基字符吗("a\x80"));  // a continuation after ASCII is not seen
 }
 
 TEST(字符串术, 列与可选值的文字形式) {

@@ -57,7 +57,7 @@ TEST(字符流术, 匹配与位置) {
   const 字符流 一 = 字符流前进字符串(流, "x");
   EXPECT_TRUE(字符流匹配字符串(一, "ab"));
   EXPECT_FALSE(字符流匹配字符串(字符流前进字符串(一, "a"), "ab"));
-  EXPECT_FALSE(字符流匹配字符串(一, "abc"));  // fewer bytes remain
+  EXPECT_FALSE(字符流匹配字符串(一, "abc"));                // fewer bytes remain
   EXPECT_TRUE(字符流匹配字符串(创建字符流("中"), "\xE4"));  // bytes, not characters
   EXPECT_TRUE(字符流位置相等(一, 字符流前进字符串(创建字符流("完全不同"), "y")));
   EXPECT_FALSE(字符流位置相等(一, 流));

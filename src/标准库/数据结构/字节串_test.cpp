@@ -12,7 +12,9 @@ namespace {
 
 TEST(字节串, 基本操作) {
   EXPECT_EQ(字节串长度(空字节串()), 0);
-  const 字节串 三 = 字符串转字节串("a\xff" "c");
+  const 字节串 三 = 字符串转字节串(
+      "a\xff"
+      "c");
   EXPECT_EQ(字节串长度(三), 3);
   EXPECT_EQ(字节串取字节(三, 0), 97);
   EXPECT_EQ(字节串取字节(三, 1), 255);  // unsigned
@@ -73,7 +75,7 @@ TEST(字节串, 按字节在前) {
       {"", "a", 阳},
       {"", "", 阴},
       {"B", "a", 阳},
-      {"z", "中", 阳},      // bytes compare unsigned: 0x7A before 0xE4
+      {"z", "中", 阳},  // bytes compare unsigned: 0x7A before 0xE4
       {"\x7f", "\x80", 阳},
       {std::string("ab\0z", 4), "ab", 阴},  // each text counts up to its first NUL
       {std::string("ab\0a", 4), std::string("ab\0b", 4), 阴},

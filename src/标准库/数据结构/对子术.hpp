@@ -15,20 +15,32 @@
 namespace 棠舟 {
 
 template <class A, class B>
-const A& 二对子取零(const std::pair<A, B>& 对) { return 对.first; }
+const A& 二对子取零(const std::pair<A, B>& 对) {
+  return 对.first;
+}
 template <class A, class B>
-const B& 二对子取一(const std::pair<A, B>& 对) { return 对.second; }
+const B& 二对子取一(const std::pair<A, B>& 对) {
+  return 对.second;
+}
 
 template <class A, class B, class C>
-const A& 三对子取零(const std::tuple<A, B, C>& 组) { return std::get<0>(组); }
+const A& 三对子取零(const std::tuple<A, B, C>& 组) {
+  return std::get<0>(组);
+}
 template <class A, class B, class C>
-const B& 三对子取一(const std::tuple<A, B, C>& 组) { return std::get<1>(组); }
+const B& 三对子取一(const std::tuple<A, B, C>& 组) {
+  return std::get<1>(组);
+}
 template <class A, class B, class C>
-const C& 三对子取二(const std::tuple<A, B, C>& 组) { return std::get<2>(组); }
+const C& 三对子取二(const std::tuple<A, B, C>& 组) {
+  return std::get<2>(组);
+}
 
 // f a b.
 template <class A, class B, class F>
-decltype(auto) 解构二对子(const std::pair<A, B>& 对, F&& f) { return std::forward<F>(f)(对.first, 对.second); }
+decltype(auto) 解构二对子(const std::pair<A, B>& 对, F&& f) {
+  return std::forward<F>(f)(对.first, 对.second);
+}
 
 // (f a, g b): f first.
 template <class A, class B, class F, class G>

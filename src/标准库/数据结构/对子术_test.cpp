@@ -36,13 +36,25 @@ TEST(对子术, 解构与分量操作) {
 
   std::vector<字符串> 次序;
   二对子操作(
-      对, [&](整数 x) { 次序.push_back("f"); return x; }, [&](整数 x) { 次序.push_back("g"); return x; });
+      对,
+      [&](整数 x) {
+        次序.push_back("f");
+        return x;
+      },
+      [&](整数 x) {
+        次序.push_back("g");
+        return x;
+      });
   EXPECT_EQ(次序, (std::vector<字符串>{"f", "g"}));
   次序.clear();
   const 字符串 m = 尝试运行(
       [&]() -> 字符串 {
         二对子操作(
-            对, [&](整数) -> 整数 { 发生事故("f坏"); }, [&](整数 x) { 次序.push_back("g"); return x; });
+            对, [&](整数) -> 整数 { 发生事故("f坏"); },
+            [&](整数 x) {
+              次序.push_back("g");
+              return x;
+            });
         return "";
       },
       [](const 字符串& e) { return e; });

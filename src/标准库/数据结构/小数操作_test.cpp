@@ -91,9 +91,13 @@ TEST(小数操作, 理解小数如strtod) {
       {"1e-400", 0.0},
       {"4.9e-324", 4.9e-324},  // the smallest subnormal
       {"0.1", 0.1},
-      {std::string("1.5\0" "9", 5), 1.5},  // read up to the first NUL
+      {std::string("1.5\0"
+                   "9",
+                   5),
+       1.5},  // read up to the first NUL
   };
-  for (const auto& [文字, x] : 各情形) EXPECT_TRUE(同值(理解小数(文字), x)) << "\"" << 文字 << "\" gave " << 理解小数(文字);
+  for (const auto& [文字, x] : 各情形)
+    EXPECT_TRUE(同值(理解小数(文字), x)) << "\"" << 文字 << "\" gave " << 理解小数(文字);
   EXPECT_TRUE(std::isnan(理解小数("nan")));
   EXPECT_TRUE(std::isnan(理解小数(" NaN(abc1)rest")));
 }

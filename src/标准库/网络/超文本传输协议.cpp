@@ -122,8 +122,8 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行) {
   return 拼({主机, ":", 整数表示(端口)});
 }
 
-字符串 编制请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标,
-                const 列<标头>& 头们, const 字符串& 正文) {
+字符串 编制请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标, const 列<标头>& 头们,
+                const 字符串& 正文) {
   if (含换行吗(方法) || 含换行吗(主机)) 中止为("请求方法和主机中不可含有换行符");
   if (含换行吗(目标)) 中止为("请求目标中不可含有换行符");
   const 字符串 请求行 = 拼({方法, " ", 目标, " HTTP/1.1", 回车换行});
@@ -213,8 +213,8 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行) {
   }
 }
 
-响应 发送请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标,
-              const 列<标头>& 头们, const 字符串& 正文, 整数 超时) {
+响应 发送请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标, const 列<标头>& 头们,
+              const 字符串& 正文, 整数 超时) {
   const 字符串 请求 = 编制请求(方法, 主机, 端口, 目标, 头们, 正文);
   const 传输连接 连接 = 建立连接(主机, 端口, 超时);
   // A raise while writing or reading closes the connection too, so a failed
@@ -247,8 +247,7 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行) {
   return {std::move(主机), 端口, std::move(目标)};
 }
 
-响应 请求网址(const 字符串& 方法, const 字符串& 网址, const 列<标头>& 头们, const 字符串& 正文,
-              整数 超时) {
+响应 请求网址(const 字符串& 方法, const 字符串& 网址, const 列<标头>& 头们, const 字符串& 正文, 整数 超时) {
   const auto [主机, 端口, 目标] = 解析明文网址(网址);
   return 发送请求(方法, 主机, 端口, 目标, 头们, 正文, 超时);
 }

@@ -53,8 +53,8 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行);
 字符串 编制标头们(const 列<标头>& 头们);
 // The host alone for port 80, else host ":" port.
 字符串 主机标头值(const 字符串& 主机, 整数 端口);
-字符串 编制请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标,
-                const 列<标头>& 头们, const 字符串& 正文);
+字符串 编制请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标, const 列<标头>& 头们,
+                const 字符串& 正文);
 
 // 元 when a readiness wait reported any event; raises otherwise.
 有 确认有事件(const 操作结果<整数>& 结果);
@@ -63,12 +63,11 @@ std::pair<整数, 字符串> 解析状态行(const 字符串& 行);
 有 写完整(传输连接 连接, const 字符串& 文字, 整数 超时);
 // Everything until the peer closes.
 字符串 读取完整(传输连接 连接, 整数 超时);
-响应 发送请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标,
-              const 列<标头>& 头们, const 字符串& 正文, 整数 超时);
+响应 发送请求(const 字符串& 方法, const 字符串& 主机, 整数 端口, const 字符串& 目标, const 列<标头>& 头们,
+              const 字符串& 正文, 整数 超时);
 
 网址信息 解析明文网址(const 字符串& 网址);
-响应 请求网址(const 字符串& 方法, const 字符串& 网址, const 列<标头>& 头们, const 字符串& 正文,
-              整数 超时);
+响应 请求网址(const 字符串& 方法, const 字符串& 网址, const 列<标头>& 头们, const 字符串& 正文, 整数 超时);
 // GET, no headers, empty body, 30000 ms per wait.
 响应 获取(const 字符串& 网址);
 // POST, no headers, 30000 ms per wait.

@@ -29,7 +29,12 @@ std::vector<字符串> 向量(const 列<字符串>& l) { return std::vector<字�
 // The message that f raises, or "<none>".
 template <class F>
 字符串 事故(F f) {
-  return 尝试运行([&]() -> 字符串 { f(); return "<none>"; }, [](const 字符串& 消息) { return 消息; });
+  return 尝试运行(
+      [&]() -> 字符串 {
+        f();
+        return "<none>";
+      },
+      [](const 字符串& 消息) { return 消息; });
 }
 
 TEST(超文本传输协议_按字符串分隔, 各种位置的分隔符) {
@@ -51,7 +56,10 @@ TEST(超文本传输协议_按字符串分隔, 各种位置的分隔符) {
       {"/", "a/b/c", {"a", "b", "c"}},
       {"/", "/a", {"", "a"}},
       {"\xB8\xAD", "中", {"中"}},  // only at character boundaries
-      {"a", "a\x80" "ab", {"a\x80", "b"}},
+      {"a",
+       "a\x80"
+       "ab",
+       {"a\x80", "b"}},
   };
   for (const 例& e : 各例) {
     SCOPED_TRACE(测试::码点(e.内容));
@@ -63,8 +71,12 @@ TEST(超文本传输协议_按字符串分隔, 各种位置的分隔符) {
 
 TEST(超文本传输协议_按字符串分隔, 空分隔符) {
   for (const char* 内容 : {"", "abc"}) {
-    const 字符串 m = 尝试运行([&]() -> 字符串 { 按字符串分隔("", 内容); return "<none>"; },
-                              [](const 字符串& 消息) { return 消息; });
+    const 字符串 m = 尝试运行(
+        [&]() -> 字符串 {
+          按字符串分隔("", 内容);
+          return "<none>";
+        },
+        [](const 字符串& 消息) { return 消息; });
     EXPECT_BYTES(m, "分隔符不可为空");
   }
 }
@@ -170,8 +182,7 @@ TEST(超文本传输协议_编制请求, 换行与冒号按序检查) {
       {"GET", "h", "/", 缀(标头("a\n:", "1"), 罄), "标头中不可含有换行符"},
       {"GET", "h", "/", 缀(标头("a", "1\r"), 罄), "标头中不可含有换行符"},
       {"GET", "h", "/", 缀(标头("a:b", "1"), 罄), "标头名称中不可含有冒号"},
-      {"GET", "h", "/", 缀(标头("ok", "1"), 缀(标头("a:b", "1"), 缀(标头("c\n", "2"), 罄))),
-       "标头名称中不可含有冒号"},
+      {"GET", "h", "/", 缀(标头("ok", "1"), 缀(标头("a:b", "1"), 缀(标头("c\n", "2"), 罄))), "标头名称中不可含有冒号"},
   };
   for (const 例& e : 各例) {
     EXPECT_BYTES(事故([&] { 编制请求(e.方法, e.主机, 80, e.目标, e.头们, ""); }), e.消息);
@@ -243,8 +254,7 @@ TEST(超文本传输协议_确认有事件, 各种等待结果) {
   EXPECT_BYTES(事故([] { 确认有事件(操作成功(整数{0})); }), "网络操作超时");
   EXPECT_BYTES(事故([] { 确认有事件(暂需等待(整数{0})); }), "等待事件时意外要求再次等待");
   EXPECT_BYTES(事故([] { 确认有事件(连接已关闭); }), "等待事件时连接已经关闭");
-  EXPECT_BYTES(事故([] { 确认有事件(操作失败(-EINVAL)); }),
-               字符串拼接("等待网络事件失败：", std::strerror(EINVAL)));
+  EXPECT_BYTES(事故([] { 确认有事件(操作失败(-EINVAL)); }), 字符串拼接("等待网络事件失败：", std::strerror(EINVAL)));
 }
 
 // A one-connection server on 127.0.0.1 for the client tests, on plain
@@ -350,7 +360,7 @@ TEST(超文本传输协议客户端, 提交大正文) {
   EXPECT_EQ(std::get<0>(r), 200);
   const 字符串& 收 = 服务器.收到();
   const 字符串 头 = "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(服务器.端口()) +
-                   "\r\nConnection: close\r\nContent-Length: 8388608\r\n\r\n";
+                    "\r\nConnection: close\r\nContent-Length: 8388608\r\n\r\n";
   ASSERT_EQ(收.size(), 头.size() + 正文.size());
   EXPECT_BYTES(收.substr(0, 头.size()), 头);
   EXPECT_TRUE(收.compare(头.size(), 字符串::npos, 正文) == 0);
@@ -371,8 +381,7 @@ TEST(超文本传输协议客户端, 连接失败) {
   const auto 听 = 监听("127.0.0.1", 0, 1);
   const 整数 端口 = 获取本地端口(听.值()).值();
   // An invalid request opens no connection.
-  EXPECT_BYTES(事故([&] { 发送请求("G\nET", "127.0.0.1", 端口, "/", 罄, "", 100); }),
-               "请求方法和主机中不可含有换行符");
+  EXPECT_BYTES(事故([&] { 发送请求("G\nET", "127.0.0.1", 端口, "/", 罄, "", 100); }), "请求方法和主机中不可含有换行符");
   EXPECT_EQ(接受(听.值()), 暂需等待(整数{-1}));
   关闭(听.值());
 

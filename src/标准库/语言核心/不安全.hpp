@@ -6,6 +6,8 @@ namespace 棠舟 {
 
 // The same value, retyped; no conversion happens. Typed C++ keeps the type.
 template <class T>
-T 不安全转换(T 值) { return 棠舟_不安全转换(std::move(值)); }
+T 不安全转换(T 值) {
+  return 棠舟_不安全转换(std::move(值));
+}
 
 }  // namespace 棠舟

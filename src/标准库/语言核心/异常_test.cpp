@@ -18,10 +18,11 @@ const std::string 头两行 = "未捕捉的棠舟异常：\n尝试打印异常�
 
 TEST(异常, 主体正常返回时结果是主体的结果且处理器不运行) {
   int 处理次数 = 0;
-  整数 结果 = 尝试运行([] { return 整数{5}; }, [&](const 字符串&) {
-    ++处理次数;
-    return 整数{9};
-  });
+  整数 结果 = 尝试运行([] { return 整数{5}; },
+                       [&](const 字符串&) {
+                         ++处理次数;
+                         return 整数{9};
+                       });
   EXPECT_EQ(结果, 5);
   EXPECT_EQ(处理次数, 0);
   // The protected run is over: a raise now reaches the enclosing one.
@@ -51,10 +52,10 @@ TEST(异常, 嵌套时最内层捕捉且外层主体照常继续) {
   字符串 外 = 尝试运行(
       [&] {
         字符串 内 = 尝试运行([]() -> 字符串 { 发生事故("inner"); },
-                           [&](const 字符串& m) {
-                             经过.push_back("inner handler " + m);
-                             return 字符串("inner value");
-                           });
+                             [&](const 字符串& m) {
+                               经过.push_back("inner handler " + m);
+                               return 字符串("inner value");
+                             });
         经过.push_back("outer body saw " + 内);
         return 字符串("outer value");
       },
@@ -108,7 +109,8 @@ TEST(异常, 模式匹配失败先写转储行再发生可捕捉的事故) {
   std::string 错误输出 = 测试::捕获输出(2, [&] {
     消息 = 尝试运行([]() -> 字符串 { 模式匹配失败(列<整数>{7}, "示例"); }, [](const 字符串& m) { return m; });
   });
-  EXPECT_BYTES(错误输出, "[棠舟通用值打印] 模式匹配失败式: <构造器(2)：元组(2): [整数：7, <构造器(1)：元组(0): []>]>\n");
+  EXPECT_BYTES(错误输出,
+               "[棠舟通用值打印] 模式匹配失败式: <构造器(2)：元组(2): [整数：7, <构造器(1)：元组(0): []>]>\n");
   EXPECT_BYTES(消息, "模式匹配错误，缺少分支：示例");
 }
 
@@ -148,10 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         子进程情形{"raise_after_escape", {"escape-then-raise"}, "", 头两行 + "after escape\n", 1},
         // A failing native ends the process even inside a protected run.
         子进程情形{"native_failure_uncatchable", {"native-fail", "原生失败"}, "", "原生失败\n", 1},
-        子进程情形{"native_failure_detail_line", {"native-fail-detail", "无法打开文件：/x", "读取文件失败"}, "",
-                    "无法打开文件：/x\n读取文件失败\n", 1},
-        子进程情形{"pattern_match_failure", {"pattern-fail"}, "caught: 模式匹配错误，缺少分支：示例\n",
-                    "[棠舟通用值打印] 模式匹配失败式: <构造器(2)：元组(2): [整数：7, <构造器(1)：元组(0): []>]>\n", 0}),
+        子进程情形{"native_failure_detail_line",
+                   {"native-fail-detail", "无法打开文件：/x", "读取文件失败"},
+                   "",
+                   "无法打开文件：/x\n读取文件失败\n",
+                   1},
+        子进程情形{"pattern_match_failure",
+                   {"pattern-fail"},
+                   "caught: 模式匹配错误，缺少分支：示例\n",
+                   "[棠舟通用值打印] 模式匹配失败式: <构造器(2)：元组(2): [整数：7, <构造器(1)：元组(0): []>]>\n",
+                   0}),
     测试::按名());
 
 TEST(异常, 失效的续延是内部错误并中止) {

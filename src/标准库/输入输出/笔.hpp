@@ -24,6 +24,8 @@ inline 有 写(const 字符串& 文字) { return 棠舟_打印行(文字); }
 
 // 调试打印 label v: the debug line of v on standard error.
 template <class T>
-有 调试打印(const 字符串& 标签, const T& 值) { return 棠舟_打印通用值(标签, 值); }
+有 调试打印(const 字符串& 标签, const T& 值) {
+  return 棠舟_打印通用值(标签, 值);
+}
 
 }  // namespace 棠舟

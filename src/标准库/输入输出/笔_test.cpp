@@ -33,13 +33,14 @@ std::string 重复(const std::string& 文字, int 次) {
 TEST(笔, 写出到第一个零字节为止) {
   EXPECT_BYTES(测试::捕获输出(1, [] { 打印(""); }), "");
   EXPECT_BYTES(测试::捕获输出(1, [] { 打印行(""); }), "\n");
-  EXPECT_BYTES(测试::捕获输出(1, [] {
-                 打印("a");
-                 打印(带零);
-                 打印行(带零);
-                 写(带零);
-                 写("");
-               }),
+  EXPECT_BYTES(测试::捕获输出(1,
+                              [] {
+                                打印("a");
+                                打印(带零);
+                                打印行(带零);
+                                写(带零);
+                                写("");
+                              }),
                "a前前\n前\n\n");
   EXPECT_BYTES(测试::捕获输出(2, [] { 标准错误打印行(带零); }), "前\n");
 }
@@ -85,9 +86,7 @@ TEST(笔, 读取按键) {
   }
 }
 
-TEST(笔, 不是终端时原始模式给阴) {
-  EXPECT_BYTES(子进程输出({"terminal-tests"}, "x"), "阴 阴 阴\n");
-}
+TEST(笔, 不是终端时原始模式给阴) { EXPECT_BYTES(子进程输出({"terminal-tests"}, "x"), "阴 阴 阴\n"); }
 
 // A pseudo-terminal for the child: the test keeps the terminal side open, so
 // it can read the settings while the child runs and after it has ended.
@@ -120,7 +119,9 @@ class 伪终端 {
     }
   }
 
-  void 输入(const std::string& 字节) { ASSERT_EQ(::write(主_, 字节.data(), 字节.size()), static_cast<ssize_t>(字节.size())); }
+  void 输入(const std::string& 字节) {
+    ASSERT_EQ(::write(主_, 字节.data(), 字节.size()), static_cast<ssize_t>(字节.size()));
+  }
 
   // Reads the child's output until it holds 文字 (at most ten seconds).
   bool 等到(const std::string& 文字) {
@@ -180,12 +181,10 @@ TEST_P(笔_原始模式, 按键逐个读取且退出时恢复终端) {
   EXPECT_EQ(原始.c_oflag, 终端.原设置().c_oflag);  // output processing stays: "\n" is written "\r\n"
 
   const std::pair<std::string, std::string> 各键[] = {
-      {"a", "61"},
-      {"中", "e4b8ad"},
-      {"\x1b[A", "1b5b41"},  // one write, so the sequence arrives at once
-      {"\x1b", "1b"},        // a lone Escape: nothing follows within the wait
-      {"\r", "0d"},          // no carriage-return translation
-      {"\x03", "03"},        // no signal from the interrupt character
+      {"a", "61"},    {"中", "e4b8ad"}, {"\x1b[A", "1b5b41"},  // one write, so the sequence arrives at once
+      {"\x1b", "1b"},                                          // a lone Escape: nothing follows within the wait
+      {"\r", "0d"},                                            // no carriage-return translation
+      {"\x03", "03"},                                          // no signal from the interrupt character
   };
   for (const auto& [字节, 十六进制] : 各键) {
     终端.输入(字节);

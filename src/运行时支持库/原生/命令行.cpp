@@ -16,9 +16,7 @@ struct 命令行 {
   return 记录;
 }
 
-bool 是标记(const char* 参数) {
-  return std::strncmp(参数, 性能分析标记, sizeof 性能分析标记 - 1) == 0;
-}
+bool 是标记(const char* 参数) { return std::strncmp(参数, 性能分析标记, sizeof 性能分析标记 - 1) == 0; }
 
 }  // namespace
 

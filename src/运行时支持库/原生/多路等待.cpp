@@ -24,9 +24,7 @@ namespace {
   return a;
 }
 
-混合数组引用类 失败答(int 错误号) {
-  return 答(-static_cast<整数>(错误号), 计数数组(数组引用类<整数>::未初始化(0), 0));
-}
+混合数组引用类 失败答(int 错误号) { return 答(-static_cast<整数>(错误号), 计数数组(数组引用类<整数>::未初始化(0), 0)); }
 
 }  // namespace
 

@@ -341,7 +341,7 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
 }
 
 std::tuple<爻, 爻, 字符串, 字符串> 棠舟_同步运行子进程并获取有限输出(const 字符串& 命令, const 混合数组引用类& 参数数组,
-                                                          整数 上限) {
+                                                                     整数 上限) {
   const std::size_t 字节 = 上限 < 0 ? 0 : static_cast<std::size_t>(上限);
   有限输出 结果 = 捕获运行(命令, 参数数组, std::min<std::size_t>(字节, SIZE_MAX - 1));
   return {结果.成功, 结果.超限, std::move(结果.标准输出), std::move(结果.错误输出)};

@@ -25,7 +25,7 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
 // 上限 bytes have come, reading stops and the child is killed and reaped.
 // (exited with status 0, more than 上限 bytes came, output, error output).
 std::tuple<爻, 爻, 字符串, 字符串> 棠舟_同步运行子进程并获取有限输出(const 字符串& 命令, const 混合数组引用类& 参数数组,
-                                                          整数 上限);
+                                                                     整数 上限);
 
 // The process id of the child that a captured run is waiting for, or 0. It
 // may be read in a signal handler.

@@ -27,8 +27,7 @@ class 引用类 {
   explicit 引用类(T 初值) : 格_(std::make_shared<格体>(std::move(初值))) {}
   // The same cell, its storage (count and contents in one block) from 分配.
   template <class 分配器>
-  引用类(std::allocator_arg_t, const 分配器& 分配, T 初值)
-      : 格_(std::allocate_shared<格体>(分配, std::move(初值))) {}
+  引用类(std::allocator_arg_t, const 分配器& 分配, T 初值) : 格_(std::allocate_shared<格体>(分配, std::move(初值))) {}
   const T& 读() const { return 格_->值; }
   void 写(T 值) const {
     格_->值 = std::move(值);
@@ -83,8 +82,7 @@ class 数组引用类 {
 // Slots of different types; a slot holds nothing until it is first written.
 class 混合数组引用类 {
  public:
-  explicit 混合数组引用类(整数 长度)
-      : 槽_(std::make_shared<std::vector<std::any>>(static_cast<std::size_t>(长度))) {}
+  explicit 混合数组引用类(整数 长度) : 槽_(std::make_shared<std::vector<std::any>>(static_cast<std::size_t>(长度))) {}
   template <class T>
   const T& 读(整数 序数) const {
     return std::any_cast<const T&>((*槽_)[static_cast<std::size_t>(序数)]);
@@ -100,24 +98,39 @@ class 混合数组引用类 {
 };
 
 template <class T>
-引用类<T> 棠舟_新建引用(T 值) { return 引用类<T>(std::move(值)); }
+引用类<T> 棠舟_新建引用(T 值) {
+  return 引用类<T>(std::move(值));
+}
 template <class T>
-const T& 棠舟_读取引用(const 引用类<T>& 格) { return 格.读(); }
+const T& 棠舟_读取引用(const 引用类<T>& 格) {
+  return 格.读();
+}
 template <class T>
-有 棠舟_写入引用(T 值, const 引用类<T>& 格) { 格.写(std::move(值)); return 元; }
+有 棠舟_写入引用(T 值, const 引用类<T>& 格) {
+  格.写(std::move(值));
+  return 元;
+}
 template <class T>
-数组引用类<T> 棠舟_新建引用数组(T 填充, 整数 长度) { return 数组引用类<T>(std::move(填充), 长度); }
+数组引用类<T> 棠舟_新建引用数组(T 填充, 整数 长度) {
+  return 数组引用类<T>(std::move(填充), 长度);
+}
 template <class T>
-数组引用类<T> 棠舟_新建未初始化引用数组(整数 长度) { return 数组引用类<T>::未初始化(长度); }
+数组引用类<T> 棠舟_新建未初始化引用数组(整数 长度) {
+  return 数组引用类<T>::未初始化(长度);
+}
 template <class T>
-const T& 棠舟_读取引用数组(const 数组引用类<T>& 数组, 整数 序数) { return 数组.读(序数); }
+const T& 棠舟_读取引用数组(const 数组引用类<T>& 数组, 整数 序数) {
+  return 数组.读(序数);
+}
 template <class T>
 有 棠舟_写入引用数组(T 值, 整数 序数, const 数组引用类<T>& 数组) {
   数组.写(序数, std::move(值));
   return 元;
 }
 template <class T>
-T 棠舟_不安全转换(T 值) { return 值; }
+T 棠舟_不安全转换(T 值) {
+  return 值;
+}
 
 // Cells and arrays are objects with identity, not constructor values.
 template <class T>

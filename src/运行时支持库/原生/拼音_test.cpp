@@ -27,9 +27,13 @@ TEST(拼音, 无框架时的后备) {
       {"Hello, World 42", "helloworld42"},
       {"你好abc", "abc"},
       {字符串("ab\0cd", 5), "ab"},  // up to the first NUL byte
-      {"\xC3\xA9" "1", "1"},         // a two-byte sequence skipped whole
-      {"\xFF" "a", "a"},             // a byte that starts no sequence skips itself
-      {"x\xE4", "x"},                // a sequence cut short by the end
+      {"\xC3\xA9"
+       "1",
+       "1"},  // a two-byte sequence skipped whole
+      {"\xFF"
+       "a",
+       "a"},           // a byte that starts no sequence skips itself
+      {"x\xE4", "x"},  // a sequence cut short by the end
       {"", ""},
   };
   for (const 例& e : 各例) {
@@ -42,12 +46,14 @@ TEST(拼音, 无框架时的后备) {
 TEST(拼音, 转写结果的过滤) {
   struct 例 {
     const char* 拼写;
-    const char* 全, *首;
+    const char *全, *首;
   };
   const 例 各例[] = {
       {"ni hao", "nihao", "nh"},
       {"Hello, World 42", "helloworld42", "hw4"},
-      {"\xC3\x9C" "ber", "ber", "b"},  // bytes above 127 are neither letters nor digits
+      {"\xC3\x9C"
+       "ber",
+       "ber", "b"},  // bytes above 127 are neither letters nor digits
       {"ABC-d9", "abcd9", "ad"},
       {"", "", ""},
   };
@@ -97,7 +103,7 @@ unsigned char 变换(void* s, void* 范围, const void* 哪个, unsigned char �
   std::string& t = static_cast<串*>(s)->文字;
   if (拉丁) {
     替换(t, "你", "n\xC7\x90 ");  // nǐ
-    替换(t, "好", "h\xC7\x8Eo");   // hǎo
+    替换(t, "好", "h\xC7\x8Eo");  // hǎo
   } else {
     替换(t, "\xC7\x90", "i");
     替换(t, "\xC7\x8E", "a");
@@ -134,8 +140,8 @@ TEST(拼音, 框架的调用次序) {
   替身::设定() = {};
   EXPECT_BYTES(取出(拼音::以接口转拉丁(替身::接口(), "你好")), "ni hao");
   const std::vector<std::string> 期望 = {
-      "create 1 0",   "append 你好 134217984", "transform latin 1 0", "transform strip 1 0",
-      "length",       "maxsize 6 134217984",  "getcstring 19 134217984", "release"};
+      "create 1 0", "append 你好 134217984", "transform latin 1 0",     "transform strip 1 0",
+      "length",     "maxsize 6 134217984",   "getcstring 19 134217984", "release"};
   EXPECT_EQ(替身::调用(), 期望);
 }
 

@@ -32,9 +32,7 @@ namespace 棠舟 {
 
 小数 棠舟_整数转小数(整数 n) { return static_cast<小数>(n); }
 
-整数 棠舟_字符串转整数(const 字符串& 文字) {
-  return static_cast<整数>(std::strtoll(文字.c_str(), nullptr, 10));
-}
+整数 棠舟_字符串转整数(const 字符串& 文字) { return static_cast<整数>(std::strtoll(文字.c_str(), nullptr, 10)); }
 
 小数 棠舟_字符串转小数(const 字符串& 文字) { return std::strtod(文字.c_str(), nullptr); }
 

@@ -21,8 +21,8 @@ std::string 描述(int 描述符) {
   const int 模式 = fcntl(描述符, F_GETFL);
   if (模式 == -1) return "-";
   struct stat 此, 空;
-  const bool 是空设备 = fstat(描述符, &此) == 0 && stat("/dev/null", &空) == 0 && 此.st_rdev == 空.st_rdev &&
-                        S_ISCHR(此.st_mode);
+  const bool 是空设备 =
+      fstat(描述符, &此) == 0 && stat("/dev/null", &空) == 0 && 此.st_rdev == 空.st_rdev && S_ISCHR(此.st_mode);
   const int 访问 = 模式 & O_ACCMODE;
   return std::string(访问 == O_RDONLY ? "r" : 访问 == O_WRONLY ? "w" : "rw") + (是空设备 ? "空" : "");
 }
@@ -36,11 +36,8 @@ TEST(标准流, 关闭的标准流打开为空设备) {
   // and 1 and 2 are the write ends of the pipes that collect the output.
   const 例 各例[] = {
       {{}, "rw空 w w|ok"},  // open streams are left as they are
-      {{0}, "r空 w w|ok"},
-      {{1}, "rw空 w空 w|ok"},
-      {{2}, "rw空 w w空|ok"},
-      {{0, 2}, "r空 w w空|ok"},
-      {{0, 1, 2}, "r空 w空 w空|ok"},
+      {{0}, "r空 w w|ok"},      {{1}, "rw空 w空 w|ok"},        {{2}, "rw空 w w空|ok"},
+      {{0, 2}, "r空 w w空|ok"}, {{0, 1, 2}, "r空 w空 w空|ok"},
   };
   for (const 例& e : 各例) {
     // The report goes out on a descriptor above the standard ones, since any

@@ -122,9 +122,7 @@ struct 值转储<char[N]> {
 
 template <class A, class B>
 struct 值转储<std::pair<A, B>> {
-  static void 写(std::string& 出, const std::pair<A, B>& p, 整数 深度) {
-    转储元组(出, 深度, p.first, p.second);
-  }
+  static void 写(std::string& 出, const std::pair<A, B>& p, 整数 深度) { 转储元组(出, 深度, p.first, p.second); }
 };
 
 template <class... T>

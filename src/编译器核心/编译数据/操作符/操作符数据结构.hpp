@@ -163,7 +163,7 @@ class 标记串 {
 
  private:
   struct 节 {
-    列<语义标记草稿> 平;                    // a leaf, when 段 is empty
+    列<语义标记草稿> 平;                        // a leaf, when 段 is empty
     std::vector<std::shared_ptr<const 节>> 段;  // the pieces of a join
     节() = default;
     节(const 节&) = delete;

@@ -29,8 +29,8 @@ namespace 棠舟 {
 
 const 字符串& 结构名末位(const 列<字符串>& 列);
 
-文件定义列 添加文件操作近似定义(爻 需导入, 爻 需打开, 爻 需导出, const 列<字符串>& 结构名,
-                               const 字符串& 目标文件名, const 文件定义列& 定义列);
+文件定义列 添加文件操作近似定义(爻 需导入, 爻 需打开, 爻 需导出, const 列<字符串>& 结构名, const 字符串& 目标文件名,
+                                const 文件定义列& 定义列);
 
 字符串 表达式分析后名称表达式转字符串(const 表达式& 式);
 // The definitions of one parsed statement, comments removed.
@@ -39,9 +39,9 @@ const 字符串& 结构名末位(const 列<字符串>& 列);
 
 // Statements parsed in source order; the first failure ends the analysis.
 std::pair<带注释编译单元, 列<语义标记草稿>> 抽象语法解析带注释声明列及语义标记(const 字符串& 文件名,
-                                                                          const 列<列<表达式>>& 语句列);
+                                                                               const 列<列<表达式>>& 语句列);
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列及语义标记(const 字符串& 文件名,
-                                                                const 列<列<表达式>>& 语句列);
+                                                                     const 列<列<表达式>>& 语句列);
 文件定义列 抽象语法解析声明列(const 字符串& 文件名, const 列<列<表达式>>& 语句列);
 
 // Type declarations joined with the definitions that must follow them.
@@ -64,11 +64,10 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列�
 // The entry points.
 文件定义列 抽象语法解析编译单元(const 字符串& 文件名, const 列<表达式>& 词法列);
 带注释编译单元 抽象语法解析编译单元带注释(const 字符串& 文件名, const 列<表达式>& 词法列);
-std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元及语义标记(const 字符串& 文件名,
-                                                                  const 列<表达式>& 词法列);
+std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元及语义标记(const 字符串& 文件名, const 列<表达式>& 词法列);
 文件定义列 抽象语法解析编译单元顶层(const 字符串& 文件名, const 列<表达式>& 词法列);
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元顶层及语义标记(const 字符串& 文件名,
-                                                                      const 列<表达式>& 词法列);
+                                                                           const 列<表达式>& 词法列);
 
 // Stores the plain entry into 抽象语法解析编译单元引用. Runs at start-up after
 // the parser.

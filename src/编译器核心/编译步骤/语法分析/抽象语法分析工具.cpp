@@ -10,10 +10,8 @@ namespace 棠舟 {
     case 结构名称操作::结构寻:
     case 结构名称操作::结构寻观:
     case 结构名称操作::结构寻观诵:
-    case 结构名称操作::结构寻诵:
-      return 阳;
-    default:
-      return 阴;
+    case 结构名称操作::结构寻诵: return 阳;
+    default: return 阴;
   }
 }
 
@@ -22,10 +20,8 @@ namespace 棠舟 {
     case 结构名称操作::结构寻观:
     case 结构名称操作::结构寻观诵:
     case 结构名称操作::结构观:
-    case 结构名称操作::结构观诵:
-      return 阳;
-    default:
-      return 阴;
+    case 结构名称操作::结构观诵: return 阳;
+    default: return 阴;
   }
 }
 
@@ -34,10 +30,8 @@ namespace 棠舟 {
     case 结构名称操作::结构寻观诵:
     case 结构名称操作::结构寻诵:
     case 结构名称操作::结构观诵:
-    case 结构名称操作::结构诵:
-      return 阳;
-    default:
-      return 阴;
+    case 结构名称操作::结构诵: return 阳;
+    default: return 阴;
   }
 }
 

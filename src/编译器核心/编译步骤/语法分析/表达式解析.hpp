@@ -39,8 +39,7 @@ const 列<操作符>& 控制操作符们();
 // The marks of one reduction: each keyword one mark, each binder one, each
 // operand its own marks, in reading order. Lists of different lengths raise
 // "规约组件与栈素数量不一致".
-列<语义标记草稿> 规约组件语义标记(const 操作符& 顶栈整符, const 解析栈& 栈素们,
-                                 const 列<操作符数据结构_组件>& 组件们);
+列<语义标记草稿> 规约组件语义标记(const 操作符& 顶栈整符, const 解析栈& 栈素们, const 列<操作符数据结构_组件>& 组件们);
 
 // ---------------------------------------------------------------------------
 // Stack-end reduction.
@@ -58,7 +57,7 @@ const 列<操作符>& 控制操作符们();
 // The stacks after the reductions that must precede pushing the keyword
 // 元素, each with the keyword element to push (possibly narrowed).
 列<std::pair<解析栈, 操作符数据结构_栈素>> 进行操作符规约(const 字符串& 文件名, const 解析栈& 栈,
-                                                         const 操作符数据结构_栈素& 元素);
+                                                          const 操作符数据结构_栈素& 元素);
 
 // Every stack that pushing 待移入 (reading order) onto 栈 can give.
 列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入);
@@ -69,10 +68,9 @@ const 列<操作符>& 控制操作符们();
 // A failed branch: the message and the stack it died at.
 using 失败回调类型 = std::function<有(const 字符串& 消息, const 解析栈& 栈)>;
 
-列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
-                         const 失败回调类型& 失败回调);
+列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入, const 失败回调类型& 失败回调);
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
-                     const 失败回调类型& 失败回调);
+                            const 失败回调类型& 失败回调);
 
 // At most this many readings are alive at once, pending and finished
 // together; a statement that needs more raises

@@ -56,7 +56,7 @@ namespace 棠舟 {
 }
 
 列<输入分析结果> 匹配操作符字符随后合并栈素(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入,
-                                         const 列<符序>& 候选) {
+                                            const 列<符序>& 候选) {
   const 列<关键词匹配> 匹配们 = 匹配操作符字符(输入, 候选);
   return 合并操作符栈素(已有, 匹配们);
 }
@@ -107,7 +107,7 @@ bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节
 }
 
 或可有<std::pair<栈素列, 列<表达式>>> 扫描绑定(const 列<表达式>& 输入, const 操作符数据结构_组件& 次字,
-                                             const 操作符数据结构_栈素& 截止栈素) {
+                                               const 操作符数据结构_栈素& 截止栈素) {
   if (输入.是罄()) return 可无;
   const 表达式& x = 输入.头();
   const 表达式 e = 去除表达式表层注释(x);
@@ -317,7 +317,8 @@ struct 继续项 {
 using 继续项指针 = std::shared_ptr<const 继续项>;
 
 const 继续项指针& 期待栈操作符之错() {
-  static const 继续项指针* 项 = new 继续项指针(std::make_shared<const 继续项>(继续项{true, "不可能285，期待栈操作符", {}}));
+  static const 继续项指针* 项 =
+      new 继续项指针(std::make_shared<const 继续项>(继续项{true, "不可能285，期待栈操作符", {}}));
   return *项;
 }
 

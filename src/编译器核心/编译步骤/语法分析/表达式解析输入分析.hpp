@@ -30,7 +30,7 @@ using 输入分析结果 = std::tuple<列<操作符数据结构_栈素>, 列<操
 列<输入分析结果> 合并操作符栈素(const 列<操作符数据结构_栈素>& 已有, const 列<关键词匹配>& 待处理);
 
 列<输入分析结果> 匹配操作符字符随后合并栈素(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入,
-                                         const 列<符序>& 候选);
+                                            const 列<符序>& 候选);
 
 // Readings where an operand must begin, and right after a complete operand.
 列<输入分析结果> 处理下个字符开始(const 列<操作符数据结构_栈素>& 已有, const 列<表达式>& 输入);
@@ -38,9 +38,8 @@ using 输入分析结果 = std::tuple<列<操作符数据结构_栈素>, 列<操
 
 // A binder hole: one identifier (bare or wrapped) followed at once by the
 // keyword 次字; gives [栈绑定, 截止栈素] and the input after the keyword.
-或可有<std::pair<列<操作符数据结构_栈素>, 列<表达式>>> 扫描绑定(const 列<表达式>& 输入,
-                                                             const 操作符数据结构_组件& 次字,
-                                                             const 操作符数据结构_栈素& 截止栈素);
+或可有<std::pair<列<操作符数据结构_栈素>, 列<表达式>>> 扫描绑定(const 列<表达式>& 输入, const 操作符数据结构_组件& 次字,
+                                                                const 操作符数据结构_栈素& 截止栈素);
 
 // Every reading of the next piece of 输入 on the stack 栈. This form derives
 // everything afresh at each call, as the definition reads; the parser uses

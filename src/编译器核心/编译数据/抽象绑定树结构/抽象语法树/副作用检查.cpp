@@ -16,15 +16,15 @@ namespace {
 
 // A node whose answer waits for some of its children.
 enum class 等待 {
-  全部,  // every child, joined with 且
-  条件,  // condition, then, else: the first impure one ends it
+  全部,    // every child, joined with 且
+  条件,    // condition, then, else: the first impure one ends it
   内联虑,  // the value, then (if pure) the opened body
-  顺序,  // both children, joined with 且
+  顺序,    // both children, joined with 且
 };
 
 struct 帧 {
   等待 类;
-  表达式 所有者;                 // keeps the children alive (opened bodies exist only here)
+  表达式 所有者;                // keeps the children alive (opened bodies exist only here)
   列<表达式>::迭代器 下个, 末;  // the children still to examine
   爻 累积;
 };

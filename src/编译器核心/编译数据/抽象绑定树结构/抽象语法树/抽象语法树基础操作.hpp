@@ -84,8 +84,8 @@ template <class 叶规则, class 绑定名规则>
     const 表达式* 原;
     整数 深度;
     列<表达式>::迭代器 下个, 末;  // 式节点: the children still to walk
-    std::size_t 起点;              // where its results begin
-    或可有<字符串> 名;             // 绑定: its name in the result
+    std::size_t 起点;             // where its results begin
+    或可有<字符串> 名;            // 绑定: its name in the result
   };
   std::vector<帧> 栈;
   std::vector<表达式> 结果;
@@ -378,8 +378,8 @@ template <class 规则类型>
     列<表达式>::迭代器 下个, 末;  // a rebuilt 式节点: the children still to do
     std::size_t 起点;
     bool 是绑定;
-    字符串 名;      // a reopened 绑定: the name it is open under
-    bool 受保护;    // ... and whether this is its first attempt
+    字符串 名;    // a reopened 绑定: the name it is open under
+    bool 受保护;  // ... and whether this is its first attempt
   };
   enum class 步 { 求值, 打开, 继续, 事故 };
   std::vector<帧> 栈;
@@ -412,8 +412,7 @@ template <class 规则类型>
       case 步::打开: {
         const 帧& f = 栈.back();
         std::optional<表达式> 体;
-        const 或可有<字符串> 错 =
-            捕获事故([&] { 体.emplace(解构替换绑定名非重复(1, f.名, f.原.绑定体())); });
+        const 或可有<字符串> 错 = 捕获事故([&] { 体.emplace(解构替换绑定名非重复(1, f.名, f.原.绑定体())); });
         if (错.是可有()) {
           消息 = 错.内容();
           s = 步::事故;
@@ -497,9 +496,8 @@ template <class 操作类型>
 
 template <class 变换类型>
 表达式 抽象表达式操作(const 表达式& 式, 变换类型&& 变换) {
-  return 抽象表达式带名操作条件(列<字符串>(), 式, [&](const 字符串&) {
-    return [&](const 表达式& b) -> 表达式 { return 变换(b); };
-  });
+  return 抽象表达式带名操作条件(列<字符串>(), 式,
+                                [&](const 字符串&) { return [&](const 表达式& b) -> 表达式 { return 变换(b); }; });
 }
 
 template <class 条件类型>
@@ -509,7 +507,9 @@ std::pair<字符串, 表达式> 解构抽象名称条件(const 表达式& 式, �
   while (!可用(y)) y = 下个字符序数(y);
   const 表达式& 体 = 式.绑定体();
   return 尝试运行(
-      [&]() -> std::pair<字符串, 表达式> { return {y, 解构替换绑定名非重复(1, y, 体)}; },
+      [&]() -> std::pair<字符串, 表达式> {
+        return {y, 解构替换绑定名非重复(1, y, 体)};
+      },
       [&](const 字符串& 消息) -> std::pair<字符串, 表达式> {
         if (!字符串相等吗(消息, "名称重复")) 发生事故(消息);
         const 字符串 y2 = 下个字符序数(y);

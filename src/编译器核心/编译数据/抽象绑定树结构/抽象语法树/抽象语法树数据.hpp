@@ -124,23 +124,23 @@ inline constexpr int 节点种类数 = 90;
 // The field forms: a kind's fields in declared order, and the accessor of
 // 节点名称 that reads each (the kind functions below take them in that order).
 enum class 节点字段形 : std::uint8_t {
-  无,      // no fields
-  参式,    // 参式()
-  常量,    // 常量()
-  数,      // 数一()
-  数数,    // 数一(), 数二()
+  无,        // no fields
+  参式,      // 参式()
+  常量,      // 常量()
+  数,        // 数一()
+  数数,      // 数一(), 数二()
   小数串串,  // 小数值(), (串一(), 串二())
-  串,      // 串一()
-  串数,    // 串一(), 数一()
-  串串,    // 串一(), 串二()
-  串串数,  // 串一(), 串二(), 数一()
-  数串串,  // 数一(), 串一(), 串二()
-  串列,    // 列一()
-  列列,    // 列一(), 列二()
-  范围,    // 范围()
-  透明性,  // 透明性()
-  作,      // 作()
-  串方向,  // 串一(), 方向()
+  串,        // 串一()
+  串数,      // 串一(), 数一()
+  串串,      // 串一(), 串二()
+  串串数,    // 串一(), 串二(), 数一()
+  数串串,    // 数一(), 串一(), 串二()
+  串列,      // 列一()
+  列列,      // 列一(), 列二()
+  范围,      // 范围()
+  透明性,    // 透明性()
+  作,        // 作()
+  串方向,    // 串一(), 方向()
 };
 
 // One field's accessor.
@@ -263,8 +263,8 @@ struct 节点名称建 {
   static constexpr 节点名称 无字段(节点种类 k) { return 节点名称(k, 0, 0, 0); }
   static constexpr 节点名称 带枚举(节点种类 k, std::uint8_t e, 整数 n = 0) { return 节点名称(k, e, n, 0); }
   static constexpr 节点名称 带数(节点种类 k, 整数 a, 整数 b = 0) { return 节点名称(k, 0, a, b); }
-  static 节点名称 带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙 = {},
-                          列<字符串> 列甲 = 罄, 列<字符串> 列乙 = 罄);
+  static 节点名称 带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙 = {}, 列<字符串> 列甲 = 罄,
+                         列<字符串> 列乙 = 罄);
 };
 
 // The 90 kinds, in constructor order.

@@ -49,7 +49,8 @@ TEST(抽象语法树方法_函数调用, 添加参数保持调用扁平) {
   EXPECT_BYTES(表达式表示(添加函数调用参数(调用(罄), 合并式, 自("x"))), "ap[arg（合并）[「 x 」]]");
   // 函数调用式 nests a call given as its head.
   EXPECT_BYTES(表达式表示(函数调用式(一, {实参(显式, {自("z")})})), "ap[ap[「 f 」；arg[「 x 」]]；arg[「 z 」]]");
-  EXPECT_BYTES(表达式表示(分组函数调用式(多参数形(2), 自("f"), {自("a"), 自("b")})), "ap[「 f 」；arg（多参数,2）[「 a 」；「 b 」]]");
+  EXPECT_BYTES(表达式表示(分组函数调用式(多参数形(2), 自("f"), {自("a"), 自("b")})),
+               "ap[「 f 」；arg（多参数,2）[「 a 」；「 b 」]]");
   EXPECT_TRUE(同树(参数节点式(隐式, {自("a")}), 实参(隐式, {自("a")})));
 }
 
@@ -159,9 +160,12 @@ TEST(抽象语法树方法_函数类型, 内建常量的类型) {
       {内建函数抛出异常, "Πᵢ1[乙.→[内建：《《内建类型：字符串》》[]；1]]"},
       {内建函数尝试运行,
        "Πᵢ1[乙.→[元组类型[→[内建：《《内建类型：有》》[]；1]；→[内建：《《内建类型：字符串》》[]；1]]；1]]"},
-      {内建函数整数相等, "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：爻》》[]]"},
-      {内建函数整数大于, "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：爻》》[]]"},
-      {内建函数整数减, "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]]"},
+      {内建函数整数相等,
+       "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：爻》》[]]"},
+      {内建函数整数大于,
+       "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：爻》》[]]"},
+      {内建函数整数减,
+       "→[内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]；内建：《《内建类型：整数》》[]]"},
       {内建函数以当前续延调用, "Πᵢ1[乙.→[→[Πᵢ1[丙.→[2；1]]；1]；1]]"},
   };
   for (const auto& [c, 文字] : 表) EXPECT_BYTES(表达式表示(内建物类型(c)), 文字);
@@ -196,8 +200,8 @@ TEST(抽象语法树方法_谓词, 返回自由变量的绑定) {
 TEST(抽象语法树方法_谓词, 直接变量与文件引用) {
   struct 例 {
     表达式 式;
-    const char* 直接名;    // nullptr: not a direct variable
-    const char* 文件;      // nullptr: not a file reference
+    const char* 直接名;  // nullptr: not a direct variable
+    const char* 文件;    // nullptr: not a file reference
   };
   const 例 表[] = {
       {自("a"), "a", nullptr},
@@ -239,8 +243,9 @@ TEST(抽象语法树方法_读取, 硬性自由变量不看节点种类) {
 TEST(抽象语法树方法_改写, 模式匹配新变量转自由变量) {
   EXPECT_TRUE(同树(模式匹配新变量转自由变量(式节点(模式匹配新变量("a"), {自("b")})), 自("a")));
   // Reopened under its own name, a pattern variable of that name ends up bound.
-  EXPECT_TRUE(同树(模式匹配新变量转自由变量(绑("x", 元组({叶节点(模式匹配新变量("x")), 变(1), 叶节点(模式匹配新变量("y"))}))),
-                   绑("x", 元组({变(1), 变(1), 自("y")}))));
+  EXPECT_TRUE(
+      同树(模式匹配新变量转自由变量(绑("x", 元组({叶节点(模式匹配新变量("x")), 变(1), 叶节点(模式匹配新变量("y"))}))),
+           绑("x", 元组({变(1), 变(1), 自("y")}))));
   // When the body already has a free x, the opening clashes and the binder is
   // reopened under x followed by a fresh number: the pattern variable x then
   // stays free.
@@ -264,7 +269,7 @@ TEST(抽象语法树方法_改写, 式文件引用替换) {
   EXPECT_EQ(问过, (std::vector<字符串>{"换", "留", "子"}));
 
   const 表达式 结果 = 式文件引用替换([](const 字符串& p) -> 或可有<表达式> { return 可有(自(p)); },
-                                      绑("x", 元组({变(1), 叶节点(文件引用节点("x"))})));
+                                     绑("x", 元组({变(1), 叶节点(文件引用节点("x"))})));
   EXPECT_TRUE(同树(结果, 绑("x", 元组({变(1), 变(1)}))));
 }
 
@@ -278,11 +283,13 @@ TEST(抽象语法树方法_改写, 表达式收集元素按先序) {
   // The operation sees a binder before it is opened, then the opened body.
   std::vector<std::string> 看过;
   const 整数 前 = 下个序数(元);
-  const 列<std::string> 文字 = 表达式收集元素([&](const 表达式& t) -> 或可有<std::string> {
-    看过.push_back(表达式表示(t));
-    if (t.是绑定()) return 可无;
-    return 可有(表达式表示(t));
-  }, 元组({绑定(可无, 变(1)), 自("y")}));
+  const 列<std::string> 文字 = 表达式收集元素(
+      [&](const 表达式& t) -> 或可有<std::string> {
+        看过.push_back(表达式表示(t));
+        if (t.是绑定()) return 可无;
+        return 可有(表达式表示(t));
+      },
+      元组({绑定(可无, 变(1)), 自("y")}));
   const std::string 绑名 = 编号名("绑", 前 + 1);
   EXPECT_EQ(看过, (std::vector<std::string>{"元组[_.1；「 y 」]", "_.1", "「 " + 绑名 + " 」", "「 y 」"}));
   EXPECT_EQ(文字, (列<std::string>{"元组[_.1；「 y 」]", "「 " + 绑名 + " 」", "「 y 」"}));
@@ -300,11 +307,10 @@ TEST(抽象语法树方法_构造, 文件定义引用式与简单内联虑变换
   EXPECT_TRUE(同树(一, 式节点(内联虑, {自("v"), 绑(名, 变(1))})));
   // The name is drawn first, before the continuation builds the body.
   字符串 收到;
-  const 表达式 二 = 简单内联虑变换(
-      自("v"), 可有(std::function<表达式(const 字符串&)>([&](const 字符串& x) {
-        收到 = x;
-        return 元组({自(x), 自(下个字符序数("内"))});
-      })));
+  const 表达式 二 = 简单内联虑变换(自("v"), 可有(std::function<表达式(const 字符串&)>([&](const 字符串& x) {
+                                     收到 = x;
+                                     return 元组({自(x), 自(下个字符序数("内"))});
+                                   })));
   EXPECT_BYTES(收到, 编号名("变_", 前 + 2));
   EXPECT_TRUE(同树(二, 式节点(内联虑, {自("v"), 绑(收到, 元组({变(1), 自(编号名("内", 前 + 3))}))})));
 }
@@ -366,7 +372,7 @@ TEST(抽象语法树方法_打开, 避开已用名称) {
   EXPECT_BYTES(开.first, "x");
   前 = 下个序数(元);
   const 字符串 名 = 解构抽象不重复名并继续({"x", "y"}, 绑("x", 变(1)),
-                                         [](const 字符串& n, const 表达式& 体) { return n + 表达式表示(体); });
+                                           [](const 字符串& n, const 表达式& 体) { return n + 表达式表示(体); });
   const 字符串 x1 = 编号名("x", 前 + 1);
   EXPECT_BYTES(名, x1 + "「 " + x1 + " 」");
 }
@@ -405,12 +411,13 @@ TEST(抽象语法树方法_深树, 包装链与逐层打开都是循环) {
     EXPECT_BYTES(读取文件引用节点(引), "路");
     EXPECT_EQ(长度(读取式自由硬性变量(包)), 1);
     EXPECT_TRUE(同树(模式匹配新变量转自由变量(引), 引));
-    EXPECT_TRUE(同树(式文件引用替换([](const 字符串&) -> 或可有<表达式> { return 可有(自("换")); }, 引),
-                     换后));
-    EXPECT_EQ(长度(表达式收集元素([](const 表达式& t) -> 或可有<int> {
-                if (t.是式节点()) return 可有(1);
-                return 可无;
-              }, 包)),
+    EXPECT_TRUE(同树(式文件引用替换([](const 字符串&) -> 或可有<表达式> { return 可有(自("换")); }, 引), 换后));
+    EXPECT_EQ(长度(表达式收集元素(
+                  [](const 表达式& t) -> 或可有<int> {
+                    if (t.是式节点()) return 可有(1);
+                    return 可无;
+                  },
+                  包)),
               层);
   });
   // Opening binders one after another walks each body again, so this chain
@@ -426,10 +433,12 @@ TEST(抽象语法树方法_深树, 包装链与逐层打开都是循环) {
       return 元;
     });
     EXPECT_EQ(个数, 层);
-    EXPECT_EQ(长度(表达式收集元素([](const 表达式& t) -> 或可有<int> {
-                if (t.是绑定()) return 可有(1);
-                return 可无;
-              }, 链)),
+    EXPECT_EQ(长度(表达式收集元素(
+                  [](const 表达式& t) -> 或可有<int> {
+                    if (t.是绑定()) return 可有(1);
+                    return 可无;
+                  },
+                  链)),
               层);
   });
 }

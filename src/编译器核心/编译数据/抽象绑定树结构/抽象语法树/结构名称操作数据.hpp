@@ -23,9 +23,7 @@ inline constexpr 结构名称操作 结构诵 = 结构名称操作::结构诵;
 
 template <>
 struct 值转储<结构名称操作> {
-  static void 写(std::string& 出, const 结构名称操作& o, 整数 深度) {
-    转储构造器(出, 深度, static_cast<整数>(o));
-  }
+  static void 写(std::string& 出, const 结构名称操作& o, 整数 深度) { 转储构造器(出, 深度, static_cast<整数>(o)); }
 };
 
 }  // namespace 棠舟

@@ -423,14 +423,14 @@ void 初始化内建操作符对象定义() {
   操作符 外部调用 = 造符({元素组件, 词("传"), 元素组件}, 阐述外部调用, "〇传〇");
   操作符 外部调用头 = 造符({词("《《C调用》》名"), 元素组件}, 阐述外部调用头, "《《C调用》》名〇");
   delete 表;
-  表 = new 定义表{std::move(占位式), std::move(顺序执行), std::move(内联虑_), std::move(递归内联虑),
-                  std::move(类型判断), std::move(寻), std::move(寻观), std::move(寻诵), std::move(寻观诵),
-                  std::move(观), std::move(观诵), std::move(诵), std::move(构造声明), std::move(类型声明),
-                  std::move(不透明定义), std::move(透明定义), std::move(结构投影_), std::move(括号),
-                  std::move(字符串拼接), std::move(函数调用_), std::move(隐函数调用), std::move(对子构造),
-                  std::move(对子类型), std::move(逗号), std::move(非空序列), std::move(尾逗号序列),
-                  std::move(空序列), std::move(对子解构), std::move(分支), std::move(分支汇总),
-                  std::move(模式匹配_), std::move(爻分支), std::move(外部调用), std::move(外部调用头)};
+  表 = new 定义表{
+      std::move(占位式),     std::move(顺序执行),  std::move(内联虑_),  std::move(递归内联虑), std::move(类型判断),
+      std::move(寻),         std::move(寻观),      std::move(寻诵),     std::move(寻观诵),     std::move(观),
+      std::move(观诵),       std::move(诵),        std::move(构造声明), std::move(类型声明),   std::move(不透明定义),
+      std::move(透明定义),   std::move(结构投影_), std::move(括号),     std::move(字符串拼接), std::move(函数调用_),
+      std::move(隐函数调用), std::move(对子构造),  std::move(对子类型), std::move(逗号),       std::move(非空序列),
+      std::move(尾逗号序列), std::move(空序列),    std::move(对子解构), std::move(分支),       std::move(分支汇总),
+      std::move(模式匹配_),  std::move(爻分支),    std::move(外部调用), std::move(外部调用头)};
 }
 
 }  // namespace 棠舟

@@ -30,10 +30,10 @@ const 表达式& 操作符近似类型占位式();
 // for through comment wrappers; anything else raises "中后必须是整数：" + text.
 整数 解析元组解构序数(const 表达式& 式);
 
-const 操作符& 顺序执行操作符();      // 〇；〇
-const 操作符& 内联虑操作符();        // 虑□者〇而〇
-const 操作符& 递归内联虑操作符();    // 递归虑□其〇者〇而〇
-const 操作符& 类型判断操作符();      // 〇也〇
+const 操作符& 顺序执行操作符();    // 〇；〇
+const 操作符& 内联虑操作符();      // 虑□者〇而〇
+const 操作符& 递归内联虑操作符();  // 递归虑□其〇者〇而〇
+const 操作符& 类型判断操作符();    // 〇也〇
 
 // 关键词 〇 "之书", elaborating its path into 文件操作近似类型节点(作); a new id
 // each time it is applied.

@@ -26,9 +26,9 @@ struct 拒绝例 {
 
 TEST(抽象语法树反序列化节点名称, 拒绝) {
   const 拒绝例 表[] = {
-      {R"("拉姆达抽象")", nullptr},                                // an object kind as a string
-      {R"({"名称":"空缺"})", nullptr},                             // a string kind as an object
-      {R"("源码范围标注节点")", nullptr},                          // no form
+      {R"("拉姆达抽象")", nullptr},        // an object kind as a string
+      {R"({"名称":"空缺"})", nullptr},     // a string kind as an object
+      {R"("源码范围标注节点")", nullptr},  // no form
       {R"({"名称":"源码范围标注节点"})", nullptr},
       {R"("不存在")", nullptr},
       {"{}", nullptr},
