@@ -1,7 +1,7 @@
 // The top-level analysis of package-like texts against the lexing of the same
 // text, measured in the same run (倍数), with its parts: cutting into
 // statements, the expression parse of every statement, and the whole
-// analysis. The texts: many short definitions, and one definition holding a
+// analysis, with and without the semantic marks. The texts: many short definitions, and one definition holding a
 // long list of owner dictionaries.
 #include <benchmark/benchmark.h>
 
@@ -64,6 +64,11 @@ void 顶层分析(benchmark::State& state) {
   });
 }
 
+// The package reader's road: the same analysis without the semantic marks.
+void 顶层分析无标记(benchmark::State& state) {
+  对词法计时(state, [](const 列<表达式>& 词素) { benchmark::DoNotOptimize(抽象语法解析编译单元顶层("包.tz", 词素)); });
+}
+
 void 词法加顶层分析(benchmark::State& state) {
   对词法计时(state, [&](const 列<表达式>&) {
     const 字符串& t = 文本(static_cast<int>(state.range(0)));
@@ -74,6 +79,7 @@ void 词法加顶层分析(benchmark::State& state) {
 BENCHMARK(切分语句)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(逐句解析)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(顶层分析)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(顶层分析无标记)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(词法加顶层分析)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
