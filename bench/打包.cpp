@@ -8,9 +8,15 @@
 // whole-file read). Then this program itself does the same: as many
 // posix_spawn of /bin/true, each waited for, and the same reads of the same
 // files (open, fstat, read, close) in a plain loop; its own CPU time for
-// that is the floor, shown against each batch's CPU time.
+// that is the floor, shown against each batch's CPU time. A second, fuller
+// floor adds the other file-system work that must stay as it is: the same
+// path examinations (stat and lstat of the same paths, made absolute with
+// the program's current folder at the time) and the same folder listings.
+// Paths that the run removed again (its staging folders) fail early when
+// replayed, so this stays below the true cost.
 //
 //   bench_打包 [packages [selected]]     default 1000 20; ZADODU_BENCH_REPEAT runs (5)
+#include <dirent.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -67,6 +73,8 @@ struct 计数所得 {
   bool 成 = false;
   long 子进程 = 0;                // successful fork, vfork, clone and clone3 that made a process
   std::vector<std::string> 读取;  // the package files opened read-only, in order
+  std::vector<std::pair<std::string, int>> 查看;  // newfstatat of a path: the path and its flags
+  std::vector<std::string> 列目录;                // folders opened for listing
   std::string 输出;
 };
 
@@ -109,6 +117,8 @@ std::string 读字符串(int 内存, std::uint64_t 地址) {
   // Its memory, opened once it runs the program (an exec gives it a new one).
   int 内存 = -1;
   const std::string 后缀 = "。包。棠";
+  std::string 当前目录 = 目录;
+  auto 绝对 = [&](const std::string& 路径) { return 路径.empty() || 路径[0] == '/' ? 路径 : 当前目录 + "/" + 路径; };
   std::uint64_t 号 = 0;     // the call of the last entry stop
   std::uint64_t 参[6] = {};
   bool 已过exec = false;
@@ -137,11 +147,22 @@ std::string 读字符串(int 内存, std::uint64_t 地址) {
       for (int i = 0; i < 6; ++i) 参[i] = 信息.entry.args[i];
       continue;
     }
-    if (信息.op != PTRACE_SYSCALL_INFO_EXIT || !已过exec || 信息.exit.is_error || 信息.exit.rval < 0) continue;
-    if (号 == SYS_openat && (参[2] & O_ACCMODE) == O_RDONLY) {
+    if (信息.op != PTRACE_SYSCALL_INFO_EXIT || !已过exec) continue;
+    // A failed examination is work done too.
+    if (号 == SYS_newfstatat && static_cast<int>(参[0]) == AT_FDCWD) {
+      const std::string 路径 = 读字符串(内存, 参[1]);
+      if (!路径.empty()) 所得.查看.emplace_back(绝对(路径), static_cast<int>(参[3]));
+      continue;
+    }
+    if (信息.exit.is_error || 信息.exit.rval < 0) continue;
+    if (号 == SYS_chdir) {
+      当前目录 = 绝对(读字符串(内存, 参[0]));
+    } else if (号 == SYS_openat && (参[2] & O_DIRECTORY) != 0) {
+      所得.列目录.push_back(绝对(读字符串(内存, 参[1])));
+    } else if (号 == SYS_openat && (参[2] & O_ACCMODE) == O_RDONLY) {
       const std::string 路径 = 读字符串(内存, 参[1]);
       if (路径.size() >= 后缀.size() && 路径.compare(路径.size() - 后缀.size(), 后缀.size(), 后缀) == 0) {
-        所得.读取.push_back(路径);
+        所得.读取.push_back(绝对(路径));
       }
     } else if (号 == SYS_clone || 号 == SYS_clone3 || 号 == SYS_fork || 号 == SYS_vfork) {
       std::uint64_t 标志 = 参[0];
@@ -204,6 +225,28 @@ double 读取下限(const std::vector<std::string>& 路径们) {
   return 秒数;
 }
 
+// The same examinations and listings, failures included.
+double 查看下限(const std::vector<std::pair<std::string, int>>& 查看) {
+  const double 始 = 自身CPU秒();
+  struct stat 状态;
+  for (const auto& [路径, 标志] : 查看) fstatat(AT_FDCWD, 路径.c_str(), &状态, 标志);
+  return 自身CPU秒() - 始;
+}
+
+double 列目录下限(const std::vector<std::string>& 目录们) {
+  const double 始 = 自身CPU秒();
+  std::size_t 条目 = 0;
+  for (const std::string& 目录 : 目录们) {
+    DIR* d = opendir(目录.c_str());
+    if (d == nullptr) continue;
+    while (readdir(d) != nullptr) ++条目;
+    closedir(d);
+  }
+  const double 秒数 = 自身CPU秒() - 始;
+  if (条目 == 0 && !目录们.empty()) throw std::runtime_error("nothing listed");
+  return 秒数;
+}
+
 // Removes the staging folders that a run names on standard output.
 void 删暂存(const std::string& 输出) {
   std::size_t 位 = 0;
@@ -238,21 +281,26 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(根 + "/.tzbuild");
   const 计数所得 计数 = 计数运行({程序们.back(), "--打包", "--所有者", "选", "--工具链", 工具链}, 根, 环境, 树.根 + "/计数输出");
   删暂存(计数.输出);
-  std::vector<double> 启动, 读取, 下限;
+  std::vector<double> 启动, 读取, 查看, 列目录, 下限, 全下限;
   if (计数.成) {
     for (int k = 0; k < 次数; ++k) {
       启动.push_back(启动下限(计数.子进程));
       读取.push_back(读取下限(计数.读取));
+      查看.push_back(查看下限(计数.查看));
+      列目录.push_back(列目录下限(计数.列目录));
       下限.push_back(启动.back() + 读取.back());
+      全下限.push_back(下限.back() + 查看.back() + 列目录.back());
     }
-    std::printf("下限：%ld 次 posix_spawn /bin/true 并等待 %.3f 秒 + %zu 次整读包文件 %.3f 秒 = %.3f 秒（次数由一次 ptrace 运行数得）\n",
+    std::printf("下限（次数由一次 ptrace 运行数得）：%ld 次 posix_spawn /bin/true 并等待 %.3f 秒 + %zu 次整读包文件 %.3f 秒 = %.3f 秒\n",
                 计数.子进程, 中位数(启动), 计数.读取.size(), 中位数(读取), 中位数(下限));
+    std::printf("全下限：再加 %zu 次 stat/lstat %.3f 秒 + %zu 次列目录 %.3f 秒 = %.3f 秒\n", 计数.查看.size(), 中位数(查看),
+                计数.列目录.size(), 中位数(列目录), 中位数(全下限));
   } else {
     std::printf("下限：无法以 ptrace 计数，不测\n");
   }
 
-  std::printf("%-40s %12s %12s %12s %10s %12s %12s\n", "程序", "自身CPU秒", "批次CPU秒", "自身占比", "墙钟秒", "下限CPU秒",
-              "下限占比");
+  std::printf("%-40s %12s %12s %12s %10s %12s %12s %12s\n", "程序", "自身CPU秒", "批次CPU秒", "自身占比", "墙钟秒",
+              "下限CPU秒", "下限占比", "全下限占比");
   for (const std::string& 程序 : 程序们) {
     std::vector<double> 自身, 合计, 占比, 墙;
     for (int k = 0; k < 次数 + 1; ++k) {
@@ -270,8 +318,9 @@ int main(int argc, char** argv) {
       占比.push_back(r.自身秒 / r.合计秒);
       墙.push_back(r.墙秒);
     }
-    std::printf("%-40s %12.3f %12.3f %11.1f%% %10.2f %12.3f %11.1f%%\n", 程序.c_str(), 中位数(自身), 中位数(合计),
-                100 * 中位数(占比), 中位数(墙), 中位数(下限), 100 * 中位数(下限) / 中位数(合计));
+    std::printf("%-40s %12.3f %12.3f %11.1f%% %10.2f %12.3f %11.1f%% %11.1f%%\n", 程序.c_str(), 中位数(自身), 中位数(合计),
+                100 * 中位数(占比), 中位数(墙), 中位数(下限), 100 * 中位数(下限) / 中位数(合计),
+                100 * 中位数(全下限) / 中位数(合计));
     std::fflush(stdout);
   }
   return 0;
