@@ -164,11 +164,16 @@ std::string 读字符串(int 内存, std::uint64_t 地址) {
       if (路径.size() >= 后缀.size() && 路径.compare(路径.size() - 后缀.size(), 后缀.size(), 后缀) == 0) {
         所得.读取.push_back(绝对(路径));
       }
-    } else if (号 == SYS_clone || 号 == SYS_clone3 || 号 == SYS_fork || 号 == SYS_vfork) {
+    } else if (号 == SYS_clone || 号 == SYS_clone3) {
       std::uint64_t 标志 = 参[0];
       if (号 == SYS_clone3) pread(内存, &标志, sizeof 标志, static_cast<off_t>(参[0]));
-      if (号 == SYS_fork || 号 == SYS_vfork || (标志 & CLONE_THREAD) == 0) ++所得.子进程;
+      if ((标志 & CLONE_THREAD) == 0) ++所得.子进程;
     }
+#ifdef SYS_fork
+    else if (号 == SYS_fork || 号 == SYS_vfork) {
+      ++所得.子进程;
+    }
+#endif
   }
   if (内存 >= 0) close(内存);
   waitpid(子, &状态, 0);
