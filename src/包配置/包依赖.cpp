@@ -1,5 +1,10 @@
 #include "包配置/包依赖.hpp"
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "包配置/配置解析.hpp"
 #include "标准库/操作系统/文件系统.hpp"
 #include "标准库/操作系统/路径.hpp"
@@ -8,16 +13,30 @@
 
 namespace 棠舟 {
 
+// A record whose owner is already the declared one comes out equal to itself;
+// while every record so far has, nothing is built, and when all have, the
+// given list itself goes to 建包索引.
 包索引 补全包索引(const 列<包记录>& 记录们) {
   列构造器<包记录> 补全构造;
+  bool 未变 = true;
+  std::size_t 已过 = 0;
   for (const 包记录& 记录 : 记录们) {
-    const 包 所读 = 解析包文件(记录.文件);
+    std::optional<包> 新;
+    const 包& 所读 = 解析包文件于(记录.文件, 新);
     const 字符串& 所有者 = 记录.所有者;
-    if (!所有者.empty() && !字符串相等吗(所有者, 包所有者(所读))) {
+    const 字符串& 声明 = 包所有者(所读);
+    if (!所有者.empty() && !字符串相等吗(所有者, 声明)) {
       发生事故("包所有者与发现目录不一致：" + 记录.文件);
     }
-    补全构造.加(包记录(包所有者(所读), 记录.名, 记录.文件, 记录.依赖));
+    if (未变 && !(所有者 == 声明)) {
+      未变 = false;
+      auto 位 = 记录们.begin();
+      for (std::size_t i = 0; i < 已过; ++i, ++位) 补全构造.加(*位);
+    }
+    if (!未变) 补全构造.加(包记录(声明, 记录.名, 记录.文件, 记录.依赖));
+    ++已过;
   }
+  if (未变) return 建包索引(记录们);
   return 建包索引(补全构造.完成());
 }
 
@@ -111,15 +130,25 @@ struct 图解析 {
   const 包标识 根 = 选择包身份(索引, 请求);
   图解析 过程{索引, 根, {}, {}, {}, {}};
   过程.解析(根, 罄);
+  // Each reached record replaced by its resolved one. A resolved record equal
+  // to the index's changes nothing: the records up to the last one that
+  // differs are built, the rest of the index is shared.
   列构造器<包记录> 部一;
-  for (const 包记录& 记录 : 索引) {
-    if (含包标识(过程.已完成, 包身份(记录))) {
-      部一.加(查包(过程.已解析, 包身份(记录)));
-    } else {
-      部一.加(记录);
-    }
+  std::vector<std::pair<包索引::迭代器, 包记录>> 换;
+  for (auto 位 = 索引.begin(); 位 != 索引.end(); ++位) {
+    const 包记录& 记录 = *位;
+    if (!含包标识(过程.已完成, 包身份(记录))) continue;
+    包记录 解析所得 = 查包(过程.已解析, 包身份(记录));
+    if (!(解析所得 == 记录)) 换.emplace_back(位, std::move(解析所得));
   }
-  return {部一.完成(), 过程.完成构造.完成(), 过程.根入口};
+  if (换.empty()) return {索引, 过程.完成构造.完成(), 过程.根入口};
+  auto 位 = 索引.begin();
+  for (auto& [处, 所得] : 换) {
+    for (; 位 != 处; ++位) 部一.加(*位);
+    部一.加(std::move(所得));
+    ++位;
+  }
+  return {部一.完成(位.余下()), 过程.完成构造.完成(), 过程.根入口};
 }
 
 }  // namespace 棠舟

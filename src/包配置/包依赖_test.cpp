@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "事故.hpp"
 #include "包文件树.hpp"
 #include "testkit.hpp"
+#include "包配置/配置解析.hpp"
 #include "标准库/操作系统/文件系统.hpp"
 
 namespace 棠舟 {
@@ -269,6 +273,85 @@ TEST(包依赖_包图, 补全包索引与发现具名包) {
   p.分析.设(乙, 测试::包定义("乙", "x"));
   p.包("另/乙", "乙", "x");
   EXPECT_EQ(事故([&] { 发现具名包(p.根, ""); }).rfind("包名冲突：所有者「x」的包「乙」\n", 0), 0u);
+}
+
+// The literal completion: every record rebuilt with its declared owner,
+// then the literal fold.
+包索引 补全包索引_参照(const 列<包记录>& 记录们) {
+  列构造器<包记录> 构造;
+  for (const 包记录& 记录 : 记录们) {
+    const 包 所读 = 解析包文件(记录.文件);
+    if (!记录.所有者.empty() && 记录.所有者 != 包所有者(所读)) 发生事故("包所有者与发现目录不一致：" + 记录.文件);
+    构造.加(包记录(包所有者(所读), 记录.名, 记录.文件, 记录.依赖));
+  }
+  return 逐个插入包索引(构造.完成());
+}
+
+TEST(包依赖_包图, 补全包索引与逐条重建相同) {
+  项目 p;
+  for (const char* 名 : {"包0", "包1", "包2", "包3", "包4", "包5"}) p.包(字符串("d") + 名, 名, 名[3] % 2 ? "x" : "y");
+  const 包索引 全 = 发现具名包(p.根, "");
+  std::mt19937 随机(5);
+  for (int 轮 = 0; 轮 < 300; ++轮) {
+    // Each record with its owner, with "", or with a wrong one; in index
+    // order or shuffled, sometimes with a record twice.
+    std::vector<包记录> 各(全.begin(), 全.end());
+    if (轮 % 3) std::shuffle(各.begin(), 各.end(), 随机);
+    if (轮 % 7 == 0) 各.push_back(各.front());
+    列构造器<包记录> 构造;
+    for (const 包记录& r : 各) {
+      const unsigned 种 = 随机() % 10;
+      构造.加(包记录(种 < 6 ? r.所有者 : 种 < 9 ? 字符串() : 字符串("z"), r.名, r.文件, r.依赖));
+    }
+    const 列<包记录> 记录们 = 构造.完成();
+    包索引 期望, 所得;
+    const 字符串 期望消息 = 事故([&] { 期望 = 补全包索引_参照(记录们); });
+    const 字符串 所得消息 = 事故([&] { 所得 = 补全包索引(记录们); });
+    ASSERT_TRUE(测试::字节相同(所得消息, 期望消息));
+    ASSERT_EQ(所得, 期望);
+  }
+  // A complete index in order comes back as the same cells, and so does the
+  // graph's index when no reached record changes.
+  EXPECT_TRUE(补全包索引(全).同一(全));
+  EXPECT_TRUE(解析包图(全, {"", "包3"}).索引.同一(全));
+}
+
+TEST(包依赖_包图, 改变的记录之后的索引共用) {
+  项目 p;
+  const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
+  const 字符串 乙 = p.包("乙", "乙", "x");
+  const 字符串 丙 = p.包("丙", "丙", "x");
+  const 字符串 丁 = p.包("丁", "丁", "y");
+  const 包索引 全 = 发现具名包(p.根, "");
+  ASSERT_EQ(全, (包索引{{"x", "丙", 丙, 罄}, {"x", "乙", 乙, 罄}, {"x", "甲", 甲, 罄}, {"y", "丁", 丁, 罄}}));
+  const 已解析包图 图 = 解析包图(全, {"x", "甲"});
+  EXPECT_EQ(图.索引, (包索引{{"x", "丙", 丙, 罄}, {"x", "乙", 乙, 罄}, {"x", "甲", 甲, 标识列({{"x", "乙"}})}, {"y", "丁", 丁, 罄}}));
+  // Past the one changed record (甲), the index's own cells.
+  auto 位 = 图.索引.begin();
+  auto 原 = 全.begin();
+  for (int i = 0; i < 3; ++i, ++位, ++原) {
+  }
+  EXPECT_TRUE(位.余下().同一(原.余下()));
+}
+
+TEST(包依赖_包图, 就地解析与复制解析相同) {
+  项目 p;
+  const 字符串 甲 = p.包("甲", "甲", "x", {串式("乙")});
+  写文件(p.根 + "/坏。包。棠", "");
+  p.分析.设(p.根 + "/坏。包。棠", 测试::包定义("别", "x"));
+  for (int 次 = 0; 次 < 3; ++次) {
+    for (const 字符串& 文件 : {甲, p.根 + "/坏。包。棠"}) {
+      包 复制;
+      std::optional<包> 新;
+      const 包* 就地 = nullptr;
+      const 字符串 期望 = 事故([&] { 复制 = 解析包文件(文件); });
+      const 字符串 所得 = 事故([&] { 就地 = &解析包文件于(文件, 新); });
+      EXPECT_BYTES(所得, 期望);
+      if (就地 != nullptr) {
+        EXPECT_EQ(*就地, 复制);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "包配置/包文件缓存.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,31 @@ TEST(包文件缓存, 日志门开时既不复用也不留) {
     解析包文件(f.文件);
     EXPECT_EQ(f.调用数(), 4u);
   }
+}
+
+// The in-place read keeps to the same rule: reused across an unrelated
+// write, not while a gate is open, again once it is closed.
+TEST(包文件缓存, 就地读取同样守门) {
+  缓存夹具 f;
+  解析包文件(f.文件);
+  std::optional<包> 新;
+  解析包文件于(f.文件, 新);
+  EXPECT_FALSE(新.has_value());
+  EXPECT_EQ(f.调用数(), 1u);
+  写引用(并行编译上限(), 整数{3});  // another cell
+  解析包文件于(f.文件, 新);
+  EXPECT_FALSE(新.has_value());
+  {
+    测试::暂设<爻> 开(打印粗略调试信息(), 阳);
+    解析包文件于(f.文件, 新);
+    EXPECT_TRUE(新.has_value());
+    EXPECT_EQ(f.调用数(), 2u);
+  }
+  新.reset();
+  解析包文件于(f.文件, 新);
+  EXPECT_FALSE(新.has_value());
+  EXPECT_EQ(f.调用数(), 2u);
+  写引用(并行编译上限(), 整数{0});
 }
 
 TEST(包文件缓存, 真实分析的包文件得以复用) {

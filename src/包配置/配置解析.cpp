@@ -488,6 +488,20 @@ namespace {
                   [&](const 字符串& 消息) -> 包 { 发生事故(带包文件前缀(路径, 消息)); });
 }
 
+const 包& 解析包文件于(const 字符串& 路径, std::optional<包>& 新) {
+  const 字符串 文本 = 读文件(路径);
+  return *尝试运行(
+      [&]() -> const 包* {
+        // 经缓存解析包文本, with the kept parse handed out in place.
+        if (const 包* 旧 = 包文件缓存细节::查(路径, 文本)) return 旧;
+        const 包文件缓存细节::环境 前 = 包文件缓存细节::当前环境();
+        新.emplace(解析包文本(路径, 文本));
+        包文件缓存细节::存(路径, 文本, *新, 前);
+        return &*新;
+      },
+      [&](const 字符串& 消息) -> const 包* { 发生事故(带包文件前缀(路径, 消息)); });
+}
+
 包解析结果 尝试解析包文本(const 字符串& 路径, const 字符串& 文本) {
   return 尝试运行([&] { return 包解析成功(解析包文本(路径, 文本)); },
                   [](const 字符串& 消息) { return 包解析失败(消息); });

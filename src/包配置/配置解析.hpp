@@ -4,7 +4,7 @@
 // 配置值取名称, 配置列取字符串们, 配置值取字符串列, 字段名可用, 确认无未知字段, 解码包引用,
 // 解码依赖列表, 确认原生路径, 解码原生路径列, 解码原生配置, 必取非空串, 确认包版本,
 // 解码包类型, 解码系统依赖, 解码包资料, 配置典解码为包, 带包文件前缀, 解析包文本, 解析包文件,
-// 尝试解析包文本, 尝试解析包文件.
+// 解析包文件于, 尝试解析包文本, 尝试解析包文件.
 //
 // A package file is 棠舟 source read by the front end; only a static subset of
 // the resulting top-level definitions is accepted. The checks run in one
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 #include <utility>
 
@@ -118,6 +119,9 @@ template <class 解值型>
 包 解析包文本(const 字符串& 路径, const 字符串& 文本);
 // Every error raised while the file is read carries its path (带包文件前缀).
 包 解析包文件(const 字符串& 路径);
+// 解析包文件 without copying the result: the kept parse itself, or the fresh
+// one, put in 新. The reference holds until the next read of a package file.
+const 包& 解析包文件于(const 字符串& 路径, std::optional<包>& 新);
 包解析结果 尝试解析包文本(const 字符串& 路径, const 字符串& 文本);
 包解析结果 尝试解析包文件(const 字符串& 路径);
 

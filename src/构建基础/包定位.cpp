@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -166,6 +169,11 @@ namespace {
     if (r.所有者.find('\0') != 字符串::npos || r.名.find('\0') != 字符串::npos) return 逐个插入包索引(记录们);
     各.push_back(&r);
   }
+  // Strictly ascending in a strict total order: no identity twice, and the
+  // stable sort would leave every record where it is.
+  bool 升序 = true;
+  for (std::size_t i = 1; i < 各.size() && 升序; ++i) 升序 = 包名在前(*各[i - 1], *各[i]);
+  if (升序) return 记录们;
   std::unordered_map<字符串, const 包记录*> 首见;
   首见.reserve(各.size());
   for (const 包记录* r : 各) {
@@ -262,8 +270,9 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
 字符串 包目录(const 包记录& 记录) { return 获取文件夹名(记录.文件); }
 
 包记录 查包(const 包索引& 索引, const 包标识& 标识) {
+  // 包标识相等(包身份(r), 标识), without the pair of copies per record.
   for (const 包记录& r : 索引) {
-    if (包标识相等(包身份(r), 标识)) return r;
+    if (字符串相等吗(r.所有者, 标识.first) && 字符串相等吗(r.名, 标识.second)) return r;
   }
   发生事故("发现范围内没有包：" + 包标识表示(标识));
 }
@@ -303,7 +312,7 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
   return 串开头是它吗(前缀, 路径);
 }
 
-包记录 所属包(const 包索引& 索引, const 字符串& 文件) {
+包记录 所属包_参照(const 包索引& 索引, const 字符串& 文件) {
   const 包记录* 最佳 = nullptr;
   整数 最佳长 = 0;
   for (const 包记录& r : 索引) {
@@ -317,6 +326,87 @@ const char* const 系统库字符 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ
   }
   if (最佳 == nullptr) 发生事故("文件不属于已发现的包：" + 文件);
   return *最佳;
+}
+
+namespace {
+
+// 所属包_参照's view of one index, made once: per record its 包目录's length
+// in characters and the prefix 路径合并(包目录, "") that 路径位于目录 tests,
+// and the records of each prefix in index order.
+struct 所属查表 {
+  包索引 索引;  // held, so its cells (and the records below) stay as they are
+  std::vector<const 包记录*> 各;
+  std::vector<整数> 长;
+  std::vector<字符串> 前缀;
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> 按前缀;
+  bool 末字节[256] = {};  // the last bytes of the non-empty prefixes
+  const std::vector<std::uint32_t>* 空前缀 = nullptr;
+
+  explicit 所属查表(const 包索引& 索引_) : 索引(索引_) {
+    for (const 包记录& r : 索引) {
+      const 字符串 目录 = 包目录(r);
+      各.push_back(&r);
+      长.push_back(串长度(目录));
+      前缀.push_back(路径合并(目录, ""));
+    }
+    // The views go into 前缀 only once it is complete.
+    for (std::uint32_t i = 0; i < 前缀.size(); ++i) {
+      按前缀[std::string_view(前缀[i])].push_back(i);
+      if (!前缀[i].empty()) 末字节[static_cast<unsigned char>(前缀[i].back())] = true;
+    }
+    const auto 空 = 按前缀.find(std::string_view());
+    if (空 != 按前缀.end()) 空前缀 = &空->second;
+  }
+};
+
+// The tables of the last few index values, newest first. An index that is
+// the same cells as a kept one is its value; one that is not is compared by
+// value before a table is reused.
+const 所属查表& 取所属查表(const 包索引& 索引) {
+  static auto* const 表们 = new std::vector<std::shared_ptr<所属查表>>();
+  auto 提前 = [&](std::size_t i) -> const 所属查表& {
+    std::rotate(表们->begin(), 表们->begin() + static_cast<std::ptrdiff_t>(i),
+                表们->begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return *表们->front();
+  };
+  for (std::size_t i = 0; i < 表们->size(); ++i) {
+    if ((*表们)[i]->索引.同一(索引)) return 提前(i);
+  }
+  for (std::size_t i = 0; i < 表们->size(); ++i) {
+    if ((*表们)[i]->索引 == 索引) return 提前(i);
+  }
+  if (表们->size() == 4) 表们->pop_back();
+  表们->insert(表们->begin(), std::make_shared<所属查表>(索引));
+  return *表们->front();
+}
+
+}  // namespace
+
+// Every prefix the literal scan can accept is 文件's first k bytes for a k
+// whose byte before it ends some record's prefix (or k = 0 for an empty
+// prefix); each is looked up, and 路径位于目录's own test confirms it. The
+// records found then go through the literal choice in index order.
+包记录 所属包(const 包索引& 索引, const 字符串& 文件) {
+  const 所属查表& 表 = 取所属查表(索引);
+  std::vector<std::uint32_t> 命中;
+  auto 收 = [&](const std::vector<std::uint32_t>& 位们) {
+    if (!串开头是它吗(表.前缀[位们.front()], 文件)) return;
+    命中.insert(命中.end(), 位们.begin(), 位们.end());
+  };
+  if (表.空前缀 != nullptr) 收(*表.空前缀);
+  const std::string_view 全(文件);
+  for (std::size_t k = 1; k <= 全.size(); ++k) {
+    if (!表.末字节[static_cast<unsigned char>(全[k - 1])]) continue;
+    const auto 位 = 表.按前缀.find(全.substr(0, k));
+    if (位 != 表.按前缀.end()) 收(位->second);
+  }
+  if (命中.empty()) 发生事故("文件不属于已发现的包：" + 文件);
+  std::sort(命中.begin(), 命中.end());
+  std::uint32_t 最佳 = 命中.front();
+  for (const std::uint32_t i : 命中) {
+    if (表.长[i] > 表.长[最佳]) 最佳 = i;
+  }
+  return *表.各[最佳];
 }
 
 字符串 定位包内文件(const 包索引& 索引, const 包记录& 记录, const 列<字符串>& 段们) {

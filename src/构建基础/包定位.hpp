@@ -1,11 +1,12 @@
 // 包标识, 包记录, 包索引, 真实路径, 路径为链接, 忽略发现目录, 目录包文件, 发现目录包,
 // 发现包, 包名在前, 插入包索引, 包内含名, 按字符分段, 确认名称段, 确认短包名,
 // 确认系统库名, 包文件短名, 包身份, 包标识相等, 含包标识, 包标识表示, 包全名, 包目录,
-// 查包, 选择包身份, 确认可见包名, 路径位于目录, 所属包, 定位包内文件, 定位包导入,
-// 收集包源码, 存放上下文.
+// 查包, 选择包身份, 确认可见包名, 路径位于目录, 所属包, 所属包_参照, 定位包内文件,
+// 定位包导入, 收集包源码, 存放上下文.
 //
 // Where the packages of a project are, what they are called and which one owns
-// a file. Nothing here keeps state: every call looks at the file system anew.
+// a file. Every call looks at the file system anew; the only thing kept is
+// 所属包's lookup table, pure computation over an index value.
 #pragma once
 
 #include <tuple>
@@ -58,7 +59,8 @@ using 包索引 = 列<包记录>;
 // The same index, or the same first "包名冲突：", in time n log n: a check
 // for the first repeated identity in the given order, then a stable sort.
 // Byte order is no strict weak order once an owner or a name holds a NUL
-// byte; such records go through the literal fold.
+// byte; such records go through the literal fold. Records already in strictly
+// ascending 包名在前 order are their own index: the list itself comes back.
 包索引 建包索引(const 列<包记录>& 记录们);
 
 爻 包内含名(const 列<字符串>& 名们, const 字符串& 名);
@@ -85,8 +87,15 @@ using 包索引 = 列<包记录>;
 有 确认可见包名(const 包记录& 记录);
 // Strictly inside the directory, compared as text.
 爻 路径位于目录(const 字符串& 路径, const 字符串& 目录);
-// The innermost package whose directory contains the file.
+// The innermost package whose directory contains the file: of the records
+// whose 包目录 the file lies in (路径位于目录), the one with the most
+// characters in its 包目录, the first in index order on a tie; none raises
+// "文件不属于已发现的包：" + the file. 所属包 answers by lookup in a table made
+// once per index value (the file's prefixes that end in a separator byte are
+// looked up), 所属包_参照 by the literal scan over the index: same record,
+// same error.
 包记录 所属包(const 包索引& 索引, const 字符串& 文件);
+包记录 所属包_参照(const 包索引& 索引, const 字符串& 文件);
 
 // The canonical path of a module file inside the record's package.
 字符串 定位包内文件(const 包索引& 索引, const 包记录& 记录, const 列<字符串>& 段们);

@@ -189,6 +189,85 @@ TEST(包定位_路径, 位于目录与所属包) {
   EXPECT_BYTES(所属包(同目录, "/p/x。棠").名, "乙");  // 乙 sorts before 甲 by bytes
 }
 
+// The lookup against the literal scan: random records and files over pieces
+// that make separators, dot segments, doubled and trailing slashes, and
+// characters cut by a "/" in their middle (a lone continuation byte after
+// "/" keeps that "/" from being a separator or a prefix end).
+TEST(包定位_路径, 所属包与逐个扫描相同) {
+  const std::vector<字符串> 片{"a", "b", "/", "/", "/", ".", "..", "\xC3\xA9", "\xA9", "x/", "ab"};
+  std::mt19937 随机(20261227);
+  auto 路径 = [&](std::size_t 最多) {
+    字符串 r = 随机() % 4 == 0 ? "" : "/";
+    const std::size_t n = 随机() % (最多 + 1);
+    for (std::size_t i = 0; i < n; ++i) r += 片[随机() % 片.size()];
+    return r;
+  };
+  std::vector<包索引> 用过;
+  for (int 轮 = 0; 轮 < 1500; ++轮) {
+    包索引 索引;
+    if (!用过.empty() && 轮 % 5 == 0) {
+      索引 = 用过[随机() % 用过.size()];  // the same cells again
+    } else if (!用过.empty() && 轮 % 5 == 1) {
+      列构造器<包记录> 复制;  // an equal value in other cells
+      for (const 包记录& r : 用过[随机() % 用过.size()]) 复制.加(r);
+      索引 = 复制.完成();
+    } else {
+      列构造器<包记录> 构造;
+      const std::size_t 个数 = 随机() % 9;
+      std::vector<字符串> 目录们;
+      for (std::size_t i = 0; i < 个数; ++i) {
+        // Often a directory seen before (same-directory records, ties).
+        字符串 目录 = !目录们.empty() && 随机() % 3 == 0 ? 目录们[随机() % 目录们.size()] : 路径(5);
+        目录们.push_back(目录);
+        const 字符串 名 = std::to_string(i);
+        字符串 文件 = 随机() % 8 == 0 ? 名 + "。包。棠" : 目录 + "/" + 名 + "。包。棠";
+        构造.加(记录(随机() % 2 ? "x" : "", 名, 文件));
+      }
+      索引 = 构造.完成();
+    }
+    用过.push_back(索引);
+    for (int k = 0; k < 12; ++k) {
+      字符串 文件 = 路径(7);
+      if (!索引.是罄() && 随机() % 2 == 0) {
+        // A path inside (or next to) one of the directories.
+        std::size_t j = 随机() % static_cast<std::size_t>(长度(索引));
+        auto 位 = 索引.begin();
+        while (j-- > 0) ++位;
+        文件 = 包目录(*位) + 路径(3);
+      }
+      包记录 期望记录, 所得记录;
+      const 字符串 期望 = 事故([&] { 期望记录 = 所属包_参照(索引, 文件); });
+      const 字符串 所得 = 事故([&] { 所得记录 = 所属包(索引, 文件); });
+      ASSERT_TRUE(::测试::字节相同(所得, 期望));
+      ASSERT_EQ(所得记录, 期望记录) << 文件;
+    }
+  }
+}
+
+TEST(包定位_包索引, 已升序的记录即其索引) {
+  const std::vector<字符串> 所有者们{"", "x", "y", "\xff"};
+  const std::vector<字符串> 名们{"a", "b", "ab", "\xff", "甲"};
+  std::mt19937 随机(77);
+  for (int 轮 = 0; 轮 < 500; ++轮) {
+    列构造器<包记录> 构造;
+    const std::size_t 个数 = 随机() % 10;
+    for (std::size_t i = 0; i < 个数; ++i) {
+      构造.加(记录(所有者们[随机() % 所有者们.size()], 名们[随机() % 名们.size()], "/p/" + std::to_string(i)));
+    }
+    const 列<包记录> 记录们 = 构造.完成();
+    const auto 一 = 建成([&] { return 逐个插入包索引(记录们); });
+    if (一.second != "<none>") continue;
+    // The sorted result fed back: the fold gives it again, the fast road the
+    // same cells.
+    const 包索引 再 = 建包索引(一.first);
+    EXPECT_TRUE(再.同一(一.first));
+    EXPECT_EQ(逐个插入包索引(一.first), 一.first);
+  }
+  // Ascending except for one repeat: not taken as sorted.
+  const 列<包记录> 重复{记录("x", "a", "/1"), 记录("x", "a", "/2")};
+  EXPECT_BYTES(事故([&] { 建包索引(重复); }), "包名冲突：所有者「x」的包「a」\n/2\n/1");
+}
+
 // ---- real paths, links, discovery ----------------------------------------
 
 TEST(包定位_真实路径, 链接与失败) {

@@ -122,6 +122,8 @@ namespace {
 
 }  // namespace
 
+constexpr std::size_t 小文件上限 = std::size_t{1} << 20;
+
 // A plain file, the common case, is read straight from its descriptor: the
 // stream would find the same size (its seek to the end of a plain file takes
 // the size fstat gives) and read the same bytes, but with three more system
@@ -144,6 +146,32 @@ namespace {
     return 读流(文件, 路径);
   }
   const std::size_t 大小 = static_cast<std::size_t>(状态.st_size);
+  // A small file goes straight into the text that is handed out: the same
+  // reads and the same failures, without a second buffer and a copy.
+  if (大小 <= 小文件上限) {
+    字符串 内容;
+    try {
+      内容.resize(大小);
+    } catch (const std::bad_alloc&) {
+      close(描述符);
+      原生失败("读取文件时无法分配内存");
+    }
+    std::size_t 读到 = 0;
+    bool 出错 = false;
+    while (读到 < 大小) {
+      const ssize_t n = read(描述符, 内容.data() + 读到, 大小 - 读到);
+      if (n < 0) {
+        出错 = true;
+        break;
+      }
+      if (n == 0) break;
+      读到 += static_cast<std::size_t>(n);
+    }
+    close(描述符);
+    if (出错) 原生失败("读取文件失败");
+    内容.resize(读到);
+    return 内容;
+  }
   char* 缓冲 = static_cast<char*>(std::malloc(大小 + 1));
   if (缓冲 == nullptr) {
     close(描述符);
