@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "包配置/配置数据.hpp"
 #include "运行时支持库/原生/值.hpp"
@@ -34,14 +35,15 @@ void 存(const 字符串& 路径, const 字符串& 文本, const 包& 所得, co
 }  // namespace 包文件缓存细节
 
 // 解析() parses 文本, the bytes just read from 路径; a kept parse stands in
-// for it when one may.
+// for it when one may. The answer is the kept parse itself, or the fresh one,
+// put in 新; it holds until the next parse is kept.
 template <class F>
-包 经缓存解析包文本(const 字符串& 路径, const 字符串& 文本, F&& 解析) {
+const 包& 经缓存解析包文本(const 字符串& 路径, const 字符串& 文本, std::optional<包>& 新, F&& 解析) {
   if (const 包* 旧 = 包文件缓存细节::查(路径, 文本)) return *旧;
   const 包文件缓存细节::环境 前 = 包文件缓存细节::当前环境();
-  包 所得 = 解析();
-  包文件缓存细节::存(路径, 文本, 所得, 前);
-  return 所得;
+  新.emplace(解析());
+  包文件缓存细节::存(路径, 文本, *新, 前);
+  return *新;
 }
 
 // Forgets every kept parse.

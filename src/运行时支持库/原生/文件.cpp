@@ -120,9 +120,23 @@ namespace {
   return 交出读得(缓冲, 读到, 出错);
 }
 
-}  // namespace
-
 constexpr std::size_t 小文件上限 = std::size_t{1} << 20;
+
+// As the stream does: read until the size is reached or the file ends (it
+// shrank meanwhile); an error, even an interrupted read, fails. The bytes
+// read, and whether a read failed.
+std::pair<std::size_t, bool> 读满(int 描述符, char* 到, std::size_t 大小) {
+  std::size_t 读到 = 0;
+  while (读到 < 大小) {
+    const ssize_t n = read(描述符, 到 + 读到, 大小 - 读到);
+    if (n < 0) return {读到, true};
+    if (n == 0) break;
+    读到 += static_cast<std::size_t>(n);
+  }
+  return {读到, false};
+}
+
+}  // namespace
 
 // A plain file, the common case, is read straight from its descriptor: the
 // stream would find the same size (its seek to the end of a plain file takes
@@ -156,17 +170,7 @@ constexpr std::size_t 小文件上限 = std::size_t{1} << 20;
       close(描述符);
       原生失败("读取文件时无法分配内存");
     }
-    std::size_t 读到 = 0;
-    bool 出错 = false;
-    while (读到 < 大小) {
-      const ssize_t n = read(描述符, 内容.data() + 读到, 大小 - 读到);
-      if (n < 0) {
-        出错 = true;
-        break;
-      }
-      if (n == 0) break;
-      读到 += static_cast<std::size_t>(n);
-    }
+    const auto [读到, 出错] = 读满(描述符, 内容.data(), 大小);
     close(描述符);
     if (出错) 原生失败("读取文件失败");
     内容.resize(读到);
@@ -177,19 +181,7 @@ constexpr std::size_t 小文件上限 = std::size_t{1} << 20;
     close(描述符);
     原生失败("读取文件时无法分配内存");
   }
-  // As the stream does: read until the size is reached or the file ends
-  // (it shrank meanwhile); an error, even an interrupted read, fails.
-  std::size_t 读到 = 0;
-  bool 出错 = false;
-  while (读到 < 大小) {
-    const ssize_t n = read(描述符, 缓冲 + 读到, 大小 - 读到);
-    if (n < 0) {
-      出错 = true;
-      break;
-    }
-    if (n == 0) break;
-    读到 += static_cast<std::size_t>(n);
-  }
+  const auto [读到, 出错] = 读满(描述符, 缓冲, 大小);
   close(描述符);
   return 交出读得(缓冲, 读到, 出错);
 }
