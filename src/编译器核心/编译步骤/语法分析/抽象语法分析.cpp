@@ -1,6 +1,7 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -453,7 +454,40 @@ struct 内建常量表 {
   return 可有(有->second);
 }
 
+爻 可能是数字(const 字符串& 串) {
+  // The characters as 尝试解析字符串为数字 splits them (a byte and the
+  // continuation bytes after it), each looked for in its digit text. A
+  // one-byte ASCII character or a whole three-byte one can only be found there
+  // as one of its characters; any other piece is searched for.
+  static constexpr std::string_view 数字字 = "0123456789.零一二三四五六七八九点";
+  static constexpr std::string_view 中文数字[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "点"};
+  if (串.empty()) return 阴;
+  const std::string_view t(串);
+  auto 是续 = [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0xBF; };
+  for (std::size_t p = 0; p < t.size();) {
+    std::size_t q = p + 1;
+    while (q < t.size() && 是续(t[q])) ++q;
+    const std::string_view 字 = t.substr(p, q - p);
+    bool 在 = false;
+    if (字.size() == 1 && static_cast<unsigned char>(字[0]) < 0x80) {
+      在 = (字[0] >= '0' && 字[0] <= '9') || 字[0] == '.';
+    } else if (字.size() == 3 && !是续(字[0])) {
+      for (const std::string_view 中 : 中文数字) 在 = 在 || 字 == 中;
+    } else {
+      在 = 数字字.find(字) != std::string_view::npos;
+    }
+    if (!在) return 阴;
+    p = q;
+  }
+  return 阳;
+}
+
 namespace {
+
+或可有<单字解析结果> 解析数字(const 字符串& 串) {
+  if (!可能是数字(串)) return 可无;
+  return 尝试解析字符串为数字(串);
+}
 
 表达式 解析自由变量字面量(const 表达式& 变量) {
   const 字符串& 串 = 变量.变量名();
@@ -462,7 +496,7 @@ namespace {
   if (串 == "元") return 式节点(内建节点(内建常量::内建有元), 罄);
   const 或可有<内建常量> 量 = 尝试解析标识符为内建常量(串);
   if (量.是可有()) return 式节点(内建节点(量.内容()), 罄);
-  const 或可有<单字解析结果> 数 = 尝试解析字符串为数字(串);
+  const 或可有<单字解析结果> 数 = 解析数字(串);
   if (数.是可有()) {
     const 单字解析结果& r = 数.内容();
     if (r.是整数解析()) return 式节点(整数节点(r.整数值()), 罄);
@@ -508,7 +542,7 @@ namespace {
 }
 
 语义标记草稿 解析语义标记草稿标识符字面量(const 语义标记草稿& 草稿) {
-  if (草稿.种类 == 引用标识符标记 && 尝试解析字符串为数字(草稿.文字).是可有()) {
+  if (草稿.种类 == 引用标识符标记 && 解析数字(草稿.文字).是可有()) {
     return 构造语义标记草稿(数值标记, 草稿.文字);
   }
   return 草稿;

@@ -62,6 +62,11 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析声明列�
 // The same answer by the plain search over every constant's text; the tests'
 // oracle for the table the form above looks in.
 或可有<内建常量> 尝试解析标识符为内建常量_参照(const 字符串& 串);
+// 阴 when 尝试解析字符串为数字 surely gives 可无: some character of 串, as it
+// splits them, is not within its digit text (or 串 is empty). Unlike its byte
+// filter it turns away identifiers such as 包 and 典, whose bytes all occur
+// in the digits' texts.
+爻 可能是数字(const 字符串& 串);
 表达式 解析标识符字面量(const 表达式& 式);
 文件定义列 解析文件定义列标识符字面量(const 文件定义列& 定义列);
 // The same by a whole-tree rebuild (树操作细节::深度重建) of every definition:
