@@ -249,30 +249,37 @@ struct 已解析声明 {
 // comments), or, with none left, become the file-tail comments: what folding
 // the unit from the back gives. A statement without a lexical comment skips
 // the comment steps, which would hand it back unchanged and find no texts.
-已解析声明 解析声明(const 字符串& 文件名, const 列<列<表达式>>& 语句列, bool 要标记) {
+// 含注释, when given, tells for each statement whether it holds a lexical
+// comment, as 切分顶层语句带注释标志 found while cutting.
+// 读字面量: the marks are gathered through 解析语义标记草稿标识符字面量.
+已解析声明 解析声明(const 字符串& 文件名, const 列<列<表达式>>& 语句列, bool 要标记,
+                    const std::vector<bool>* 含注释 = nullptr, bool 读字面量 = false) {
   列构造器<表达式> 声明;
   std::vector<bool> 可含注释;
   列构造器<语义标记草稿> 标记;
   列构造器<字符串> 待定;
   bool 有待定 = false;
   auto 加标记 = [&](const 列<语义标记草稿>& 各) {
-    for (const 语义标记草稿& m : 各) 标记.加(m);
+    for (const 语义标记草稿& m : 各) 标记.加(读字面量 ? 解析语义标记草稿标识符字面量(m) : m);
   };
   auto 解析 = [&](const 列<表达式>& 列) {
     return 要标记 ? 解表达式默认操作符及语义标记(文件名, 列) : 表达式解析结果(解表达式默认操作符(文件名, 列), 罄);
   };
-  auto 加声明 = [&](表达式 式, bool 含注释) {
+  auto 加声明 = [&](表达式 式, bool 可含) {
     if (有待定) {
       式 = 添加顶层注释到表达式(式, 待定.完成(), 罄);
       有待定 = false;
-      含注释 = true;
+      可含 = true;
     }
     声明.加(std::move(式));
-    可含注释.push_back(含注释);
+    可含注释.push_back(可含);
   };
+  std::size_t 句号 = 0;
   for (const 列<表达式>& 语句 : 语句列) {
+    const bool 有注释 = 含注释 != nullptr ? (*含注释)[句号] : 词法列含注释(语句);
+    ++句号;
     if (语句.是罄()) continue;
-    if (!词法列含注释(语句)) {
+    if (!有注释) {
       表达式解析结果 结果 = 解析(语句);
       加声明(std::move(结果.first), false);
       加标记(结果.second);
@@ -552,23 +559,28 @@ namespace {
 // Entry points.
 
 文件定义列 抽象语法解析编译单元(const 字符串& 文件名, const 列<表达式>& 词法列) {
-  const 列<列<表达式>> 语句列 = 切分顶层语句(词法列);
-  const 文件定义列 定义列 = 抽象语法解析声明列(文件名, 语句列);
+  std::vector<bool> 含注释;
+  const 列<列<表达式>> 语句列 = 切分顶层语句带注释标志(词法列, &含注释);
+  const 已解析声明 r = 解析声明(文件名, 语句列, false, &含注释);
+  const 文件定义列 定义列 = 转文件定义列(文件名, r.单元.声明列, &r.可含注释);
   const 文件定义列 归并 = 归并类型声明文件定义列(定义列);
   return 解析文件定义列标识符字面量(归并);
 }
 
 带注释编译单元 抽象语法解析编译单元带注释(const 字符串& 文件名, const 列<表达式>& 词法列) {
-  const 列<列<表达式>> 语句列 = 切分顶层语句(词法列);
-  return std::move(解析声明(文件名, 语句列, false).单元);
+  std::vector<bool> 含注释;
+  const 列<列<表达式>> 语句列 = 切分顶层语句带注释标志(词法列, &含注释);
+  return std::move(解析声明(文件名, 语句列, false, &含注释).单元);
 }
 
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元及语义标记(const 字符串& 文件名, const 列<表达式>& 词法列) {
-  const 列<列<表达式>> 语句列 = 切分顶层语句(词法列);
-  const auto [定义列, 标记] = 抽象语法解析声明列及语义标记(文件名, 语句列);
+  std::vector<bool> 含注释;
+  const 列<列<表达式>> 语句列 = 切分顶层语句带注释标志(词法列, &含注释);
+  已解析声明 r = 解析声明(文件名, 语句列, true, &含注释, true);
+  const 文件定义列 定义列 = 转文件定义列(文件名, r.单元.声明列, &r.可含注释);
   const 文件定义列 归并 = 归并类型声明文件定义列(定义列);
   文件定义列 结果 = 解析文件定义列标识符字面量(归并);
-  return {std::move(结果), 态射(标记, 解析语义标记草稿标识符字面量)};
+  return {std::move(结果), std::move(r.标记)};
 }
 
 // The oracles: every step as first written.
