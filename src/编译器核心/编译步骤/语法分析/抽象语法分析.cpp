@@ -514,7 +514,12 @@ namespace {
 
 }  // namespace
 
-表达式 解析标识符字面量(const 表达式& 式) { return 树操作细节::替换自由变量叶(式, 解析自由变量字面量); }
+表达式 解析标识符字面量(const 表达式& 式) {
+  // One workspace for the thread, kept between calls (解析自由变量字面量
+  // never comes back here, so it is never in use twice).
+  thread_local 树操作细节::替换工作区 区;
+  return 树操作细节::替换自由变量叶(式, 解析自由变量字面量, 区);
+}
 
 表达式 解析标识符字面量_参照(const 表达式& 式) {
   return 树操作细节::深度重建(

@@ -140,8 +140,10 @@ template <class 叶规则, class 绑定名规则>
 // walk, children first to last. A subtree in which no leaf changed is the very
 // same tree, and a rebuilt node shares the cells of its child list after the
 // last changed child. Binders keep their names; no depth is counted.
-template <class 替换规则>
-表达式 替换自由变量叶(const 表达式& 根, 替换规则&& 替换) {
+// The walk's stacks, which a caller may keep across walks so that their
+// storage is not allocated again (a deep tree needs a large stack). Empty
+// between walks.
+struct 替换工作区 {
   struct 帧 {
     const 表达式* 原;
     列<表达式>::迭代器 下个;  // 式节点: the child after the one being walked
@@ -150,6 +152,21 @@ template <class 替换规则>
   };
   std::vector<帧> 栈;
   std::vector<std::pair<std::size_t, 表达式>> 改;  // (child position, new child)
+};
+
+template <class 替换规则>
+表达式 替换自由变量叶(const 表达式& 根, 替换规则&& 替换, 替换工作区& 区) {
+  using 帧 = 替换工作区::帧;
+  auto& 栈 = 区.栈;
+  auto& 改 = 区.改;
+  // Left empty on every way out, a raise from 替换 included.
+  struct 清空 {
+    替换工作区& 区;
+    ~清空() {
+      区.栈.clear();
+      区.改.clear();
+    }
+  } 清{区};
   const 表达式* t = &根;
   for (;;) {
     // Down from t to the first leaf or a 式节点 to walk. A changed tree goes
@@ -207,6 +224,12 @@ template <class 替换规则>
       改.emplace_back(栈.back().序 - 1, std::move(新));
     }
   }
+}
+
+template <class 替换规则>
+表达式 替换自由变量叶(const 表达式& 根, 替换规则&& 替换) {
+  替换工作区 区;
+  return 替换自由变量叶(根, std::forward<替换规则>(替换), 区);
 }
 
 // Visits every node depth first, children first to last. 访问(t) runs on each
