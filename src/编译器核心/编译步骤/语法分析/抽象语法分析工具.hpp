@@ -1,4 +1,4 @@
-// 需要导入, 需要打开, 需要导出, 添加非空顶层语句, 切分顶层语句,
+// 需要导入, 需要打开, 需要导出, 添加非空顶层语句, 切分顶层语句, 切分顶层语句带注释标志,
 // 表达式结构名称转字符串列, 解结构名.
 //
 // Small tools of the top-level analysis: cutting a file's lexemes into

@@ -335,7 +335,6 @@ TEST(注释操作, 附着与定义逐字一致) {
   }
 }
 
-
 // The trailing split as first written (two passes, the kept part always
 // copied), and the comment scan, on random lexeme runs.
 std::pair<列<表达式>, 列<字符串>> 参照末尾(const 列<表达式>& 式们) {

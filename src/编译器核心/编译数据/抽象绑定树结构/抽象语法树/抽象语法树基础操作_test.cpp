@@ -716,14 +716,13 @@ TEST(抽象语法树基础操作_深树, 逐层重开绑定的重写也不递归
   });
 }
 
-
 TEST(抽象语法树基础操作, 替换自由变量叶与整树重建同果) {
   // Changed and unchanged leaves under binders and nodes of every width; the
   // rule sees the free variables only, in walk order.
   auto 规则 = [](const 表达式& 叶) { return 叶.变量名() == "甲" ? 式节点(整数节点(1), 罄) : 叶; };
   const 表达式 乙 = 自由变量("乙");
-  const 表达式 树 = 式节点(函数调用, {乙, 绑定(可有(字符串("x")), 式节点(函数调用, {绑定变量(1), 自由变量("甲"), 乙})), 乙,
-                                    式节点(字符串节点("s"), 罄), 乙});
+  const 表达式 树 = 式节点(函数调用, {乙, 绑定(可有(字符串("x")), 式节点(函数调用, {绑定变量(1), 自由变量("甲"), 乙})),
+                                      乙, 式节点(字符串节点("s"), 罄), 乙});
   std::vector<字符串> 见;
   const 表达式 新 = 树操作细节::替换自由变量叶(树, [&](const 表达式& 叶) {
     见.push_back(叶.变量名());
