@@ -50,28 +50,48 @@ const 字符串* 单字(const 表达式& 式) {
 
 }  // namespace
 
-列<列<表达式>> 切分顶层语句(const 列<表达式>& 词法列) {
+namespace {
+
+bool 是词法注释(const 表达式& 式) {
+  return 式.是式节点() && 式.节点().种类() == 节点种类::词法注释节点 && 式.子节点().是罄();
+}
+
+}  // namespace
+
+列<列<表达式>> 切分顶层语句(const 列<表达式>& 词法列) { return 切分顶层语句带注释标志(词法列, nullptr); }
+
+列<列<表达式>> 切分顶层语句带注释标志(const 列<表达式>& 词法列, std::vector<bool>* 含注释) {
   // Built front to back: what 添加非空顶层语句 over reversed statements gives.
   整数 圆括号深度 = 0;
   列构造器<表达式> 当前句;
   bool 当前非空 = false;
+  bool 当前含注释 = false;
   列构造器<列<表达式>> 句们;
+  auto 收句 = [&] {
+    句们.加(当前句.完成());
+    if (含注释 != nullptr) 含注释->push_back(当前含注释);
+  };
   for (const 表达式& 当前 : 词法列) {
     const 字符串* 字 = 单字(当前);
-    if (字 != nullptr && *字 == "（") {
-      ++圆括号深度;
-    } else if (字 != nullptr && *字 == "）") {
-      // A stray "）" at depth 0 is kept and leaves the depth at 0.
-      if (圆括号深度 > 0) --圆括号深度;
-    } else if (字 != nullptr && *字 == "。" && 圆括号深度 == 0) {
-      if (当前非空) 句们.加(当前句.完成());
-      当前非空 = false;
-      continue;
+    if (字 != nullptr && 字->size() == 3) {
+      if (*字 == "（") {
+        ++圆括号深度;
+      } else if (*字 == "）") {
+        // A stray "）" at depth 0 is kept and leaves the depth at 0.
+        if (圆括号深度 > 0) --圆括号深度;
+      } else if (*字 == "。" && 圆括号深度 == 0) {
+        if (当前非空) 收句();
+        当前非空 = false;
+        当前含注释 = false;
+        continue;
+      }
+    } else if (字 == nullptr && 含注释 != nullptr && !当前含注释 && 是词法注释(当前)) {
+      当前含注释 = true;
     }
     当前句.加(当前);
     当前非空 = true;
   }
-  if (当前非空) 句们.加(当前句.完成());
+  if (当前非空) 收句();
   return 句们.完成();
 }
 

@@ -1,4 +1,4 @@
-// 需要导入, 需要打开, 需要导出, 添加非空顶层语句, 切分顶层语句,
+// 需要导入, 需要打开, 需要导出, 添加非空顶层语句, 切分顶层语句, 切分顶层语句带注释标志,
 // 表达式结构名称转字符串列, 解结构名.
 //
 // Small tools of the top-level analysis: cutting a file's lexemes into
@@ -6,6 +6,8 @@
 // what each file operation asks for, and structure names read from a parsed
 // path or straight from lexemes.
 #pragma once
+
+#include <vector>
 
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
 
@@ -22,6 +24,9 @@ namespace 棠舟 {
 
 // The statements in source order; the "。" that end them belong to none.
 列<列<表达式>> 切分顶层语句(const 列<表达式>& 词法列);
+// The same statements; with 含注释, one flag per statement is appended to it:
+// whether the statement holds a lexical comment (as 词法列含注释 says).
+列<列<表达式>> 切分顶层语句带注释标志(const 列<表达式>& 词法列, std::vector<bool>* 含注释);
 // The same by the literal reading (reversed statements, reversed at the end).
 列<列<表达式>> 切分顶层语句_参照(const 列<表达式>& 词法列);
 

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <random>
+#include <vector>
 
 #include "testkit.hpp"
 #include "事故.hpp"
@@ -63,6 +64,18 @@ TEST(抽象语法分析工具_切分顶层语句, 与反转构造一致) {
     for (int i = 0; i < 长; ++i) 构造.加(片[源() % std::size(片)]);
     const 列<表达式> 词素 = 构造.完成();
     EXPECT_EQ(切分顶层语句(词素), 切分顶层语句_参照(词素)) << 表达式列表示(词素);
+    // The flags found while cutting: one per statement, as the scan says.
+    std::vector<bool> 含注释;
+    const 列<列<表达式>> 句们 = 切分顶层语句带注释标志(词素, &含注释);
+    EXPECT_EQ(句们, 切分顶层语句_参照(词素));
+    ASSERT_EQ(含注释.size(), static_cast<std::size_t>(长度(句们)));
+    std::size_t i = 0;
+    for (const 列<表达式>& 句 : 句们) {
+      bool 有 = false;
+      for (const 表达式& x : 句)
+        有 = 有 || (x.是式节点() && x.节点().种类() == 节点种类::词法注释节点 && x.子节点().是罄());
+      EXPECT_EQ(含注释[i++], 有) << 表达式列表示(句);
+    }
   }
 }
 

@@ -242,18 +242,22 @@ std::pair<列<表达式>, 列<字符串>> 分离语句末尾注释(const 列<表
     ++i;
     if (!表达式是词法注释(x)) 保留 = i;
   }
-  列构造器<表达式> 前段;
-  列构造器<字符串> 文字们;
-  i = 0;
-  for (const 表达式& x : 式们) {
-    if (i++ < 保留) {
-      前段.加(x);
-    } else {
-      文字们.加(词法注释文字(x));
-    }
-  }
+  // Ending in a lexeme that is not a comment (the common case): unchanged.
   if (保留 == i) return {式们, 罄};
+  列构造器<表达式> 前段;
+  auto 位 = 式们.begin();
+  for (std::size_t k = 0; k < 保留; ++k, ++位) 前段.加(*位);
+  // The rest are all comments.
+  列构造器<字符串> 文字们;
+  for (; 位 != 式们.end(); ++位) 文字们.加(词法注释文字(*位));
   return {前段.完成(), 文字们.完成()};
+}
+
+爻 词法列含注释(const 列<表达式>& 式们) {
+  for (const 表达式& x : 式们) {
+    if (表达式是词法注释(x)) return 阳;
+  }
+  return 阴;
 }
 
 表达式 添加顶层注释到表达式(const 表达式& 式, const 列<字符串>& 前置列, const 列<字符串>& 后置列) {

@@ -2,7 +2,7 @@
 // 表达式表层前置注释, 表达式表层后置注释, 添加注释列到表达式, 添加单个注释到表达式,
 // 转移表达式表层注释, 去除表达式注释, 去除词法注释列, 表达式可承载词法注释;
 // 向词法列最近承载元素添加注释, 附着后置词法注释, 附着前置词法注释,
-// 附着语句内部注释, 分离语句开头注释, 分离语句末尾注释; 添加顶层注释到表达式,
+// 附着语句内部注释, 分离语句开头注释, 分离语句末尾注释, 词法列含注释; 添加顶层注释到表达式,
 // 带注释编译单元声明列, 带注释编译单元文件尾注释, 带注释编译单元添加待定顶层注释.
 //
 // Comments travel in the tree as 带注释节点(前置列, 后置列) wrappers around the
@@ -85,6 +85,12 @@ std::pair<列<字符串>, 列<表达式>> 分离语句开头注释(const 列<表
 // (the lexemes up to the last that is not a comment, the texts of the comments
 // after it). Note the order: lexemes first.
 std::pair<列<表达式>, 列<字符串>> 分离语句末尾注释(const 列<表达式>& 式们);
+
+// Whether any lexeme of the list is a lexical comment. A statement without one
+// goes through the three steps above unchanged (no texts, the same list), and
+// the parse of such a list makes no comment node of any kind: every wrapper
+// comes from a lexical comment.
+爻 词法列含注释(const 列<表达式>& 式们);
 
 // ---------------------------------------------------------------------------
 // Top-level comments and annotated compilation units.

@@ -335,5 +335,51 @@ TEST(注释操作, 附着与定义逐字一致) {
   }
 }
 
+// The trailing split as first written (two passes, the kept part always
+// copied), and the comment scan, on random lexeme runs.
+std::pair<列<表达式>, 列<字符串>> 参照末尾(const 列<表达式>& 式们) {
+  std::size_t 保留 = 0, i = 0;
+  for (const 表达式& x : 式们) {
+    ++i;
+    if (!表达式是词法注释(x)) 保留 = i;
+  }
+  列构造器<表达式> 前段;
+  列构造器<字符串> 文字们;
+  i = 0;
+  for (const 表达式& x : 式们) {
+    if (i++ < 保留) {
+      前段.加(x);
+    } else {
+      文字们.加(词法注释文字(x));
+    }
+  }
+  if (保留 == i) return {式们, 罄};
+  return {前段.完成(), 文字们.完成()};
+}
+
+TEST(注释操作, 末尾分离与含注释检查与参照一致) {
+  const char* 片[] = {"「甲」", "『s』", "若", "「：p：」", "「：t：」", "\n"};
+  std::mt19937 源(23);
+  for (int 轮 = 0; 轮 < 2000; ++轮) {
+    字符串 文本;
+    const int 长 = static_cast<int>(源() % 8);
+    for (int i = 0; i < 长; ++i) 文本 += 片[源() % std::size(片)];
+    const 列<表达式> 词素 = 词法解析顶层(文本);
+    const auto [前, 末] = 分离语句末尾注释(词素);
+    const auto [参前, 参末] = 参照末尾(词素);
+    ASSERT_EQ(前, 参前) << 文本;
+    ASSERT_EQ(末, 参末) << 文本;
+    bool 有 = false;
+    for (const 表达式& x : 词素) 有 = 有 || 表达式是词法注释(x);
+    ASSERT_EQ(词法列含注释(词素), 有) << 文本;
+    if (!有) {
+      // Nothing for the comment steps to do: each hands the list back.
+      EXPECT_TRUE(前.同一(词素));
+      EXPECT_TRUE(分离语句开头注释(词素).second.同一(词素));
+      EXPECT_TRUE(std::get<0>(附着语句内部注释(词素)).同一(词素));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace 棠舟

@@ -135,6 +135,103 @@ template <class 叶规则, class 绑定名规则>
   }
 }
 
+// The tree with each 自由变量 leaf t replaced by 替换(t), every other node
+// kept: 替换 runs on the free variables alone, in the order of a depth-first
+// walk, children first to last. A subtree in which no leaf changed is the very
+// same tree, and a rebuilt node shares the cells of its child list after the
+// last changed child. Binders keep their names; no depth is counted.
+// The walk's stacks, which a caller may keep across walks so that their
+// storage is not allocated again (a deep tree needs a large stack). Empty
+// between walks.
+struct 替换工作区 {
+  struct 帧 {
+    const 表达式* 原;
+    列<表达式>::迭代器 下个;  // 式节点: the child after the one being walked
+    std::size_t 序;           // how many children have been entered
+    std::size_t 起点;         // where its changed children begin in 改
+  };
+  std::vector<帧> 栈;
+  std::vector<std::pair<std::size_t, 表达式>> 改;  // (child position, new child)
+};
+
+template <class 替换规则>
+表达式 替换自由变量叶(const 表达式& 根, 替换规则&& 替换, 替换工作区& 区) {
+  using 帧 = 替换工作区::帧;
+  auto& 栈 = 区.栈;
+  auto& 改 = 区.改;
+  // Left empty on every way out, a raise from 替换 included.
+  struct 清空 {
+    替换工作区& 区;
+    ~清空() {
+      区.栈.clear();
+      区.改.clear();
+    }
+  } 清{区};
+  const 表达式* t = &根;
+  for (;;) {
+    // Down from t to the first leaf or a 式节点 to walk. A changed tree goes
+    // to its parent's changes, at its position there.
+    for (;;) {
+      if (t->是绑定()) {
+        栈.push_back(帧{t, {}, 1, 改.size()});
+        t = &t->绑定体();
+        continue;
+      }
+      if (t->是式节点()) {
+        const 列<表达式>& 子 = t->子节点();
+        if (!子.是罄()) 栈.push_back(帧{t, 子.begin(), 0, 改.size()});
+        break;
+      }
+      if (t->是自由变量()) {
+        表达式 新 = 替换(*t);
+        if (!新.同一(*t)) {
+          if (栈.empty()) return 新;
+          改.emplace_back(栈.back().序 - 1, std::move(新));
+        }
+      }
+      break;
+    }
+    // Up through the finished frames to the next child.
+    for (;;) {
+      if (栈.empty()) return 根;
+      帧& f = 栈.back();
+      if (f.原->是式节点() && f.下个 != f.原->子节点().end()) {
+        t = &*f.下个;
+        ++f.下个;
+        ++f.序;
+        break;
+      }
+      if (改.size() == f.起点) {
+        栈.pop_back();
+        continue;
+      }
+      表达式 新 = [&] {
+        if (f.原->是绑定()) return 绑定(f.原->绑定名(), std::move(改.back().second));
+        列构造器<表达式> 子节点;
+        auto 位 = f.原->子节点().begin();
+        std::size_t i = 0;
+        for (std::size_t k = f.起点; k < 改.size(); ++k) {
+          for (; i < 改[k].first; ++i, ++位) 子节点.加(*位);
+          子节点.加(std::move(改[k].second));
+          ++i;
+          ++位;
+        }
+        return 式节点(f.原->节点(), 子节点.完成(位.余下()));
+      }();
+      截断(改, f.起点);
+      栈.pop_back();
+      if (栈.empty()) return 新;
+      改.emplace_back(栈.back().序 - 1, std::move(新));
+    }
+  }
+}
+
+template <class 替换规则>
+表达式 替换自由变量叶(const 表达式& 根, 替换规则&& 替换) {
+  替换工作区 区;
+  return 替换自由变量叶(根, std::forward<替换规则>(替换), 区);
+}
+
 // Visits every node depth first, children first to last. 访问(t) runs on each
 // node and, for a 式节点, says whether its children are visited; a 绑定's body
 // is always visited (no binder is opened).

@@ -716,5 +716,54 @@ TEST(抽象语法树基础操作_深树, 逐层重开绑定的重写也不递归
   });
 }
 
+TEST(抽象语法树基础操作, 替换自由变量叶与整树重建同果) {
+  // Changed and unchanged leaves under binders and nodes of every width; the
+  // rule sees the free variables only, in walk order.
+  auto 规则 = [](const 表达式& 叶) { return 叶.变量名() == "甲" ? 式节点(整数节点(1), 罄) : 叶; };
+  const 表达式 乙 = 自由变量("乙");
+  const 表达式 树 = 式节点(函数调用, {乙, 绑定(可有(字符串("x")), 式节点(函数调用, {绑定变量(1), 自由变量("甲"), 乙})),
+                                      乙, 式节点(字符串节点("s"), 罄), 乙});
+  std::vector<字符串> 见;
+  const 表达式 新 = 树操作细节::替换自由变量叶(树, [&](const 表达式& 叶) {
+    见.push_back(叶.变量名());
+    return 规则(叶);
+  });
+  EXPECT_EQ(见, (std::vector<字符串>{"乙", "甲", "乙", "乙", "乙"}));
+  const 表达式 参 = 树操作细节::深度重建(
+      树, 0, [&](const 表达式& 叶, 整数) { return 叶.是自由变量() ? 规则(叶) : 叶; },
+      [](const 或可有<字符串>& 名, 整数) { return 名; });
+  EXPECT_EQ(新, 参);
+  // The children after the changed one are the old list's cells.
+  auto 位 = 新.子节点().begin();
+  ++位;
+  ++位;
+  auto 旧位 = 树.子节点().begin();
+  ++旧位;
+  ++旧位;
+  EXPECT_TRUE(位.余下().同一(旧位.余下()));
+  EXPECT_TRUE(树操作细节::替换自由变量叶(树, [](const 表达式& 叶) { return 叶; }).同一(树));
+  EXPECT_EQ(树操作细节::替换自由变量叶(自由变量("甲"), 规则), 式节点(整数节点(1), 罄));
+}
+
+TEST(抽象语法树基础操作, 替换自由变量叶在小栈上走深树) {
+  表达式 树 = 自由变量("甲");
+  for (int i = 0; i < 200000; ++i) {
+    树 = 式节点(函数调用, {树, 自由变量("乙")});
+    if (i % 3 == 0) 树 = 绑定(可无, 树);
+  }
+  测试::在小栈上运行(64 * 1024, [&] {
+    const 表达式 新 = 树操作细节::替换自由变量叶(
+        树, [](const 表达式& 叶) { return 叶.变量名() == "甲" ? 式节点(整数节点(1), 罄) : 叶; });
+    const 表达式* e = &新;
+    int 层 = 0;
+    while (!e->是式节点() || !e->子节点().是罄()) {
+      e = e->是绑定() ? &e->绑定体() : &e->子节点().头();
+      ++层;
+    }
+    EXPECT_EQ(层, 200000 + 200000 / 3 + 1);
+    EXPECT_EQ(e->节点().种类(), 节点种类::整数节点);
+  });
+}
+
 }  // namespace
 }  // namespace 棠舟

@@ -150,6 +150,12 @@ void 表达式::销毁(头* 结) noexcept {
 
 void 表达式::释放(头* 结) noexcept {
   if (结 == nullptr || --结->计数 != 0) return;
+  // A leaf holds no tree, so freeing it releases nothing: at once, unqueued.
+  if (结->构造器 == 表达式构造器::自由变量 || 结->构造器 == 表达式构造器::绑定变量 ||
+      (结->构造器 == 表达式构造器::式节点 && static_cast<式结点*>(结)->子节点.是罄())) {
+    销毁(结);
+    return;
+  }
   结->待删下个 = static_cast<头*>(待删);
   待删 = 结;
   if (正在删除) return;
