@@ -465,7 +465,7 @@ struct 内建常量表 {
   // The characters as 尝试解析字符串为数字 splits them (a byte and the
   // continuation bytes after it), each looked for in its digit text. A
   // one-byte ASCII character or a whole three-byte one can only be found there
-  // as one of its characters; any other piece is searched for.
+  // as one of its characters; any other byte run is searched for.
   static constexpr std::string_view 数字字 = "0123456789.零一二三四五六七八九点";
   static constexpr std::string_view 中文数字[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "点"};
   if (串.empty()) return 阴;
