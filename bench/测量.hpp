@@ -5,8 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "启动.hpp"
 #include "运行时支持库/原生/值.hpp"
@@ -58,6 +62,48 @@ double 每轮秒数(benchmark::State& state, const 字符串& t, F&& f) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.size()));
   return 每次秒数(合计, state.iterations());
+}
+
+// The CPU time this thread has used, in seconds.
+inline double 线程CPU秒() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+inline double 中位(std::vector<double> 各) {
+  std::sort(各.begin(), 各.end());
+  return 各[各.size() / 2];
+}
+
+// f() run 次数 times back to back, each timed in this thread's CPU time: the
+// median.
+template <class F>
+double 连续中位秒数(int 次数, F&& f) {
+  std::vector<double> 各;
+  for (int k = 0; k < 次数; ++k) {
+    const double 始 = 线程CPU秒();
+    f();
+    各.push_back(线程CPU秒() - 始);
+  }
+  return 中位(std::move(各));
+}
+
+// 基线() and f() by turns, 轮数 times each, every run timed in this thread's
+// CPU time: the median of each. Taking turns puts both under the same load
+// of a shared machine, so their ratio holds where either time alone swings.
+template <class B, class F>
+std::pair<double, double> 轮流中位秒数(int 轮数, B&& 基线, F&& f) {
+  std::vector<double> 基, 本;
+  for (int k = 0; k < 轮数; ++k) {
+    double 始 = 线程CPU秒();
+    基线();
+    基.push_back(线程CPU秒() - 始);
+    始 = 线程CPU秒();
+    f();
+    本.push_back(线程CPU秒() - 始);
+  }
+  return {中位(std::move(基)), 中位(std::move(本))};
 }
 
 // f(t) timed, with its time as a ratio to the baseline's: 基线秒数 is called

@@ -2,8 +2,8 @@
 // 10,000 and 100,000 items: a flat list of names, a list of owner
 // dictionaries, and 「列」 nested that deep. Each is timed through the front
 // end (lexing and top-level analysis) and through the whole package reader;
-// 倍数 is the time over the lexing of the same text, measured in the same run,
-// and 每项纳秒 the time per item, which stays flat when the cost is linear.
+// 倍数 is its CPU time over that of lexing the same text (medians, the two run
+// by turns), and 每项纳秒 that CPU time per item, which stays flat when the cost is linear.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -60,6 +60,10 @@ const 字符串& 包文件文本(形状 形, int 项数) {
   return t;
 }
 
+// Turns of the lexing and the timed step for the ratio: fewer for the
+// largest files, which take seconds each.
+int 轮数(const benchmark::State& state) { return state.range(1) >= 100000 ? 3 : 7; }
+
 void 计数(benchmark::State& state, 形状 形, double 秒) {
   state.counters["每项纳秒"] = 秒 * 1e9 / static_cast<double>(state.range(1));
   (void)形;
@@ -68,11 +72,13 @@ void 计数(benchmark::State& state, 形状 形, double 秒) {
 void 前端(benchmark::State& state) {
   const 形状 形 = static_cast<形状>(state.range(0));
   const 字符串& t = 包文件文本(形, static_cast<int>(state.range(1)));
-  const double 词法秒 = 基准::最好秒数(3, [&] { benchmark::DoNotOptimize(词法解析顶层(t)); });
-  const double 秒 = 基准::每轮秒数(state, t, [](const 字符串& 文) {
-    const 文件定义列 定义 = 抽象语法解析编译单元顶层("长包。包。棠", 词法解析顶层(文));
+  auto 一次 = [&] {
+    const 文件定义列 定义 = 抽象语法解析编译单元顶层("长包。包。棠", 词法解析顶层(t));
     benchmark::DoNotOptimize(&定义);
-  });
+  };
+  const auto [词法秒, 秒] = 基准::轮流中位秒数(
+      轮数(state), [&] { benchmark::DoNotOptimize(词法解析顶层(t)); }, 一次);
+  基准::每轮秒数(state, t, [&](const 字符串&) { 一次(); });
   state.counters["倍数"] = 秒 / 词法秒;
   计数(state, 形, 秒);
 }
@@ -84,11 +90,13 @@ void 包读取(benchmark::State& state) {
   const std::string 路径 = 目录 + "/长包。包。棠";
   ::mkdir(目录.c_str(), 0700);
   { std::ofstream(路径, std::ios::binary) << t; }
-  const double 词法秒 = 基准::最好秒数(3, [&] { benchmark::DoNotOptimize(词法解析顶层(t)); });
-  const double 秒 = 基准::每轮秒数(state, t, [&](const 字符串&) {
+  auto 一次 = [&] {
     const 包解析结果 r = 尝试解析包文件(路径);
     benchmark::DoNotOptimize(&r);
-  });
+  };
+  const auto [词法秒, 秒] = 基准::轮流中位秒数(
+      轮数(state), [&] { benchmark::DoNotOptimize(词法解析顶层(t)); }, 一次);
+  基准::每轮秒数(state, t, [&](const 字符串&) { 一次(); });
   std::remove(路径.c_str());
   ::rmdir(目录.c_str());
   state.counters["倍数"] = 秒 / 词法秒;

@@ -1,8 +1,11 @@
 // The top-level analysis of package-like texts against the lexing of the same
-// text, measured in the same run (倍数), with its parts: cutting into
-// statements, the expression parse of every statement, and the whole
-// analysis, with and without the semantic marks. The texts: many short definitions, and one definition holding a
-// long list of owner dictionaries.
+// text, with its parts: cutting into statements, the expression parse of
+// every statement, and the whole analysis, with and without the semantic
+// marks. The texts: many short definitions, and one definition holding a long
+// list of owner dictionaries. 倍数 is the ratio of the medians of their CPU
+// times with the two run by turns, as a reader lexes and analyses file after
+// file; 连续倍数 the same with each run back to back, where each meets the
+// heap as its own kind of work left it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,9 +46,14 @@ template <class F>
 void 对词法计时(benchmark::State& state, F&& f) {
   const 字符串& t = 文本(static_cast<int>(state.range(0)));
   const 列<表达式> 词素 = 词法解析顶层(t);
-  const double 词法秒 = 基准::最好秒数(5, [&] { benchmark::DoNotOptimize(词法解析顶层(t)); });
-  const double 秒 = 基准::每轮秒数(state, t, [&](const 字符串&) { f(词素); });
+  auto 词法 = [&] { benchmark::DoNotOptimize(词法解析顶层(t)); };
+  auto 本身 = [&] { f(词素); };
+  const auto [词法秒, 秒] = 基准::轮流中位秒数(7, 词法, 本身);
+  const double 连续词法秒 = 基准::连续中位秒数(7, 词法);
+  const double 连续秒 = 基准::连续中位秒数(7, 本身);
+  基准::每轮秒数(state, t, [&](const 字符串&) { 本身(); });
   state.counters["倍数"] = 秒 / 词法秒;
+  state.counters["连续倍数"] = 连续秒 / 连续词法秒;
 }
 
 void 切分语句(benchmark::State& state) {
