@@ -151,6 +151,13 @@ inline 语义标记草稿 构造语义标记草稿(语义标记种类 种类, �
 // when asked for. Without it every reduction would copy its operands' marks,
 // and a nested or chained statement would cost the square of its length.
 class 标记串 {
+  struct 节;
+  // A piece of a join: a joined part (子), or one mark of its own (子 null).
+  struct 片 {
+    std::shared_ptr<const 节> 子;
+    语义标记草稿 记;
+  };
+
  public:
   标记串() = default;
   explicit 标记串(列<语义标记草稿> 平);
@@ -161,10 +168,23 @@ class 标记串 {
   // with an explicit stack, whatever the depth of joins.
   列<语义标记草稿> 展开() const;
 
+  // Joins pieces and single marks in order, as 连接 does, into one node.
+  class 构造器 {
+   public:
+    void 加(const 标记串& 段) {
+      if (段.根_) 片们_.push_back(片{段.根_, {}});
+    }
+    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
+    标记串 完成();
+
+   private:
+    std::vector<片> 片们_;
+  };
+
  private:
   struct 节 {
-    列<语义标记草稿> 平;                        // a leaf, when 段 is empty
-    std::vector<std::shared_ptr<const 节>> 段;  // the pieces of a join
+    列<语义标记草稿> 平;  // a leaf, when 段 is empty
+    std::vector<片> 段;   // the pieces of a join
     节() = default;
     节(const 节&) = delete;
     节& operator=(const 节&) = delete;

@@ -163,6 +163,9 @@ struct 解析方式 {
 using 栈素 = 操作符数据结构_栈素;
 using 规约对 = std::pair<解析栈, 栈素>;
 
+// The component at 序数 by address, with 获取组件's errors.
+const 操作符数据结构_组件& 组件于(const 操作符& 符, 整数 序数);
+
 // The fast road (below), in the order of the steps.
 void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式, std::vector<解析栈>& 出);
 void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式,
@@ -317,7 +320,7 @@ namespace {
   if (顶栈序 + 2 != 长度(获取所有组件(顶栈整符))) {
     答 = 阴;
   } else {
-    const 操作符数据结构_组件 前组件 = 获取组件(整符, 整序 - 1);
+    const 操作符数据结构_组件& 前组件 = 组件于(整符, 整序 - 1);
     if (前组件.种类() != 组件种类::元素组件) 发生事故("不可能的组件：299：" + 组件表示(前组件));
     if (整序 > 1) {
       答 = 阳;
@@ -569,7 +572,6 @@ namespace {
 // pool, the elements of a reduction pointed at where they lie, and a keyword
 // about to be reduced at once never pushed into a cell of its own.
 
-// The component at 序数 by address, with 获取组件's errors.
 const 操作符数据结构_组件& 组件于(const 操作符& 符, 整数 序数) {
   const auto& 组 = 符.组();
   if (长度(组) > 序数) return 第N个(序数, 组);
@@ -619,20 +621,20 @@ bool 快匹配参数(整数 标号, const 栈素* const* 各素, const 列<操�
 }
 
 标记串 快规约标记串(const 操作符& 顶栈整符, const 栈素* const* 各素, const 列<操作符数据结构_组件>& 组件们) {
-  std::vector<标记串> 段;
+  标记串::构造器 段;
   std::size_t i = 0;
   for (const 操作符数据结构_组件& 组件 : 组件们) {
     const 栈素& 素 = *各素[i++];
     const 组件种类 组 = 组件.种类();
     if (素.种类() == 栈素种类::栈式 && 组 == 组件种类::元素组件) {
-      段.push_back(素.标记串们());
+      段.加(素.标记串们());
     } else if (素.种类() == 栈素种类::栈绑定 && 组 != 组件种类::字符串组件) {
-      段.push_back(标记串({构造语义标记草稿(绑定标识符标记, 素.名称())}));
+      段.加(构造语义标记草稿(绑定标识符标记, 素.名称()));
     } else if (素.种类() == 栈素种类::栈操作符 && 组 == 组件种类::字符串组件) {
-      段.push_back(标记串({构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词())}));
+      段.加(构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词()));
     }
   }
-  return 标记串::连接(std::move(段));
+  return 段.完成();
 }
 
 // 栈尾规约 of the stack 额外 on 栈 (额外 null: 栈 itself), the new stacks

@@ -222,6 +222,7 @@ struct 关键词项 {
   字符串 关键词;
   std::vector<字符串> 字组;
   整数 长;
+  列<符序> 单候;  // [候], shared by every reading of this keyword alone
 };
 
 关键词项 关键词项之(const 符序& 候) {
@@ -229,7 +230,7 @@ struct 关键词项 {
   std::vector<字符串> 字组;
   for (const 字符串& 字 : 串转通字符(关键词)) 字组.push_back(字);
   const 整数 长 = 串长度(关键词);
-  return 关键词项{候, std::move(关键词), std::move(字组), 长};
+  return 关键词项{候, std::move(关键词), std::move(字组), 长, 列<符序>::缀(候, 罄)};
 }
 
 // 顶层匹配 of a keyword's characters: the lexemes after them, within 输入,
@@ -266,7 +267,7 @@ void 合并到(const 栈素列& 已有, const std::vector<快匹配>& 匹配们,
     r.余下 = *首.余;
   };
   if (n == 1) {
-    读法(列<符序>::缀(匹配们[0].项->候, 罄), 匹配们[0]);
+    读法(匹配们[0].项->单候, 匹配们[0]);
     return;
   }
   借来的<unsigned char> 已用;
@@ -274,6 +275,12 @@ void 合并到(const 栈素列& 已有, const std::vector<快匹配>& 匹配们,
   for (std::size_t i = 0; i < n; ++i) {
     if ((*已用)[i]) continue;
     const 整数 长 = 匹配们[i].项->长;
+    bool 有同长 = false;
+    for (std::size_t j = i + 1; j < n && !有同长; ++j) 有同长 = !(*已用)[j] && 匹配们[j].项->长 == 长;
+    if (!有同长) {
+      读法(匹配们[i].项->单候, 匹配们[i]);
+      continue;
+    }
     列构造器<符序> 同长;
     同长.加(匹配们[i].项->候);
     for (std::size_t j = i + 1; j < n; ++j) {
@@ -291,8 +298,19 @@ void 合并到(const 栈素列& 已有, const std::vector<快匹配>& 匹配们,
 struct 分组关键词表 {
   std::vector<关键词项> 项们;
   std::unordered_map<字符串, std::vector<std::size_t>> 按首字;
+  // The same groups keyed by the character's bytes packed into a word, for
+  // characters of at most seven bytes (all of them, in practice).
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> 按首字码;
   bool 有空关键词 = false;
 };
+
+// A character of at most seven bytes as a word (bytes and length), or 0.
+std::uint64_t 字码(const 字符串& 字) {
+  if (字.empty() || 字.size() > 7) return 0;
+  std::uint64_t 码 = 字.size();
+  for (unsigned char c : 字) 码 = (码 << 8) | c;
+  return 码;
+}
 
 分组关键词表 分组(const 列<符序>& 候选) {
   分组关键词表 表;
@@ -304,6 +322,9 @@ struct 分组关键词表 {
     } else {
       表.按首字[项.字组.front()].push_back(表.项们.size() - 1);
     }
+  }
+  for (const auto& [字, 组] : 表.按首字) {
+    if (const std::uint64_t 码 = 字码(字)) 表.按首字码.emplace(码, 组);
   }
   return 表;
 }
@@ -338,9 +359,17 @@ void 按表匹配到(const 栈素列& 已有, const 列<表达式>& 输入, cons
   if (表.有空关键词) {
     for (const 关键词项& 项 : 表.项们) 试(项);
   } else {
-    const auto 组 = 表.按首字.find(输入.头().节点().串一());
-    if (组 != 表.按首字.end()) {
-      for (std::size_t i : 组->second) 试(表.项们[i]);
+    const 字符串& 首字 = 输入.头().节点().串一();
+    const std::vector<std::size_t>* 组 = nullptr;
+    if (const std::uint64_t 码 = 字码(首字)) {
+      const auto 有 = 表.按首字码.find(码);
+      if (有 != 表.按首字码.end()) 组 = &有->second;
+    } else {
+      const auto 有 = 表.按首字.find(首字);
+      if (有 != 表.按首字.end()) 组 = &有->second;
+    }
+    if (组 != nullptr) {
+      for (std::size_t i : *组) 试(表.项们[i]);
     }
   }
   合并到(已有, *匹配们, 出);
@@ -433,7 +462,9 @@ const 操作符数据结构_组件* 随后绑定关键词(const 操作符& 符, 
 struct 继续项 {
   bool 有错 = false;
   字符串 错;
-  std::vector<关键词项> 目标;
+  // The keywords, by address: each lives in the table of single notes below
+  // for good.
+  std::vector<const 关键词项*> 目标;
 };
 using 继续项指针 = std::shared_ptr<const 继续项>;
 
@@ -446,20 +477,26 @@ const 继续项指针& 期待栈操作符之错() {
 // The note of a single next keyword depends on the candidate alone, so one
 // is shared by every cell that reaches it; the table holds the operator, so
 // that its record outlives the key.
-const 继续项指针& 单一继续项(const 符序& 候) {
+const 继续项指针& 单一继续项(const 操作符& 符, 整数 序号) {
   struct 键哈希 {
     std::size_t operator()(const std::pair<const void*, 整数>& k) const {
       return std::hash<const void*>()(k.first) ^ (std::hash<整数>()(k.second) * 0x9e3779b97f4a7c15ULL);
     }
   };
-  static auto* 表 = new std::unordered_map<std::pair<const void*, 整数>, std::pair<操作符, 继续项指针>, 键哈希>();
-  const auto 键 = std::make_pair(候.first.记录(), 候.second);
+  struct 单项 {
+    关键词项 项;
+    继续项指针 记;
+  };
+  // Nodes of an unordered map stay where they are, so the entries' addresses hold.
+  static auto* 表 = new std::unordered_map<std::pair<const void*, 整数>, 单项, 键哈希>();
+  const auto 键 = std::make_pair(符.记录(), 序号);
   auto 有 = 表->find(键);
   if (有 == 表->end()) {
-    auto 项 = std::make_shared<const 继续项>(继续项{false, {}, {关键词项之(候)}});
-    有 = 表->emplace(键, std::make_pair(候.first, std::move(项))).first;
+    关键词项 项 = 关键词项之(符序(符, 序号));
+    有 = 表->emplace(键, 单项{std::move(项), nullptr}).first;
+    有->second.记 = std::make_shared<const 继续项>(继续项{false, {}, {&有->second.项}});
   }
-  return 有->second.second;
+  return 有->second.记;
 }
 
 namespace {
@@ -515,7 +552,7 @@ const 继续项* 继续关键词(const 栈素列& 起) {
           f->错 = "组件中纯真连续的参数";
           break;
         }
-        f->份.push_back(单一继续项(符序(整符, 序号 + 2)));
+        f->份.push_back(单一继续项(整符, 序号 + 2));
       } else if (序号 + 2 == L) {
         const 栈素列* 下 = f->格;
         for (整数 i = 0; i <= 序号 && !下->是罄(); ++i) 下 = &下->尾();
@@ -621,8 +658,8 @@ void 快速分析输入到(const 栈素列& 栈, const 列<表达式>& 输入, b
       const 继续项* 项 = 继续关键词(栈.尾());
       if (项->有错) 发生事故(项->错);
       借来的<快匹配> 匹配们;
-      for (const 关键词项& 目标 : 项->目标) {
-        if (const 列<表达式>* 后 = 匹配字组(输入, 目标.字组)) 匹配们->push_back({&目标, 后});
+      for (const 关键词项* 目标 : 项->目标) {
+        if (const 列<表达式>* 后 = 匹配字组(输入, 目标->字组)) 匹配们->push_back({目标, 后});
       }
       合并到(栈, *匹配们, 出);
     }
