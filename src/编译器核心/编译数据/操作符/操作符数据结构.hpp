@@ -175,6 +175,12 @@ class 标记串 {
       if (段.根_) 片们_.push_back(片{段.根_, {}});
     }
     void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
+    // Room for one piece per component.
+    void 预留(const 列<操作符数据结构_组件>& 组件们) {
+      std::size_t n = 0;
+      for (auto 它 = 组件们.begin(); 它 != 组件们.end(); ++它) ++n;
+      片们_.reserve(n);
+    }
     标记串 完成();
 
    private:

@@ -52,9 +52,13 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 语义标记种类 操作符标记种类(const 操作符& 符, const 字符串& 文字) {
   // The groups never change after start-up: their kinds by id, first group first.
   if (const auto 有 = 组表->按标号.find(获取标号(符)); 有 != 组表->按标号.end()) return 有->second;
-  if (串开头是它吗("《《内建类型：", 文字)) return 内建类型标记;
-  if (串开头是它吗("《《内建函数：", 文字)) return 内建函数标记;
-  if (串开头是它吗("《《内建", 文字)) return 内建常量标记;
+  // The prefixes are built once, not at every keyword.
+  static const 字符串* const 内建类型 = new 字符串("《《内建类型：");
+  static const 字符串* const 内建函数 = new 字符串("《《内建函数：");
+  static const 字符串* const 内建 = new 字符串("《《内建");
+  if (串开头是它吗(*内建类型, 文字)) return 内建类型标记;
+  if (串开头是它吗(*内建函数, 文字)) return 内建函数标记;
+  if (串开头是它吗(*内建, 文字)) return 内建常量标记;
   return 普通操作符标记;
 }
 
@@ -622,6 +626,7 @@ bool 快匹配参数(整数 标号, const 栈素* const* 各素, const 列<操�
 
 标记串 快规约标记串(const 操作符& 顶栈整符, const 栈素* const* 各素, const 列<操作符数据结构_组件>& 组件们) {
   标记串::构造器 段;
+  段.预留(组件们);
   std::size_t i = 0;
   for (const 操作符数据结构_组件& 组件 : 组件们) {
     const 栈素& 素 = *各素[i++];
@@ -695,24 +700,28 @@ void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解
 
 void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式,
                   std::vector<规约对>& 出) {
+  // A task's element is the starting one (元素号 0) or one narrowed by a
+  // fork, kept in 窄素 (元素号 k + 1 for 窄素[k]).
   struct 任务 {
     解析栈 栈;
-    栈素 元素;
+    std::size_t 元素号;
   };
   借来的<任务> 待办;
-  待办->push_back({起始栈, 起始元素});
+  借来的<栈素> 窄素;
+  待办->push_back({起始栈, 0});
   while (!待办->empty()) {
     任务 当前 = std::move(待办->back());
     待办->pop_back();
     const 解析栈& 栈 = 当前.栈;
-    const 栈素& 元素 = 当前.元素;
+    const std::size_t 元素号 = 当前.元素号;
+    const 栈素& 元素 = 元素号 == 0 ? 起始元素 : (*窄素)[元素号 - 1];
     非常详细调试打印行([&] {
       const 解析栈 顶部 = 至少有(栈, 4) ? 取(3, 栈) : 栈;
       return "进行操作符规约中：" + 操作符操作_栈素表示(元素) + "，栈顶：" + 栈表示(顶部);
     });
     if (元素.种类() != 栈素种类::栈操作符) 发生事故("不存在");
     if (!至少有(栈, 2) || 栈.头().种类() == 栈素种类::栈绑定 || 栈.头().种类() == 栈素种类::栈操作符) {
-      出.emplace_back(std::move(当前.栈), std::move(当前.元素));
+      出.emplace_back(std::move(当前.栈), 元素);
       continue;
     }
     const 栈素& 顶式 = 栈.头();
@@ -731,20 +740,25 @@ void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, 
       }
     }
     if (!有可) {
-      出.emplace_back(std::move(当前.栈), std::move(当前.元素));
+      出.emplace_back(std::move(当前.栈), 元素);
       continue;
     }
     const std::size_t 起 = 待办->size();
     if (!有不可) {
       借来的<解析栈> 新栈们;
       快栈尾规约(文件名, nullptr, 栈, 方式, *新栈们);
-      for (解析栈& s : *新栈们) 待办->push_back({std::move(s), 元素});
+      for (解析栈& s : *新栈们) 待办->push_back({std::move(s), 元素号});
     } else {
+      // 元素 may live in 窄素, which grows here: the pairs are read first.
+      std::vector<std::pair<解析栈, 栈素>> 分;
       for (const 符序& a : 元素.符序们()) {
         for (const 符序& b : 顶键.符序们()) {
-          解析栈 S = 缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下));
-          待办->push_back({std::move(S), 栈操作符({a}, 元素.关键词())});
+          分.emplace_back(缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下)), 栈操作符({a}, 元素.关键词()));
         }
+      }
+      for (auto& [S, e] : 分) {
+        窄素->push_back(std::move(e));
+        待办->push_back({std::move(S), 窄素->size()});
       }
     }
     std::reverse(待办->begin() + static_cast<std::ptrdiff_t>(起), 待办->end());
@@ -760,14 +774,16 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
     for (std::size_t i = k; i < 数; ++i) b.加(移入[i]);
     return b.完成(罄);
   };
+  // A pair task's keyword element is kept in 键们 (元素号 its place there).
   struct 任务 {
     bool 是对;
     解析栈 栈;
     std::size_t 下标;
-    std::optional<栈素> 元素;
+    std::size_t 元素号;
   };
   借来的<任务> 待办;
-  待办->push_back({false, 起始栈, 0, std::nullopt});
+  借来的<栈素> 键们;
+  待办->push_back({false, 起始栈, 0, 0});
   while (!待办->empty()) {
     任务 当前 = std::move(待办->back());
     待办->pop_back();
@@ -776,7 +792,7 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
     if (当前.是对) {
       const 解析栈& 规约后栈 = 当前.栈;
       非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
-      栈素& 键 = *当前.元素;
+      栈素& 键 = (*键们)[当前.元素号];
       auto 已完成 = [](const 符序& 候) { return 候.second == 长度(获取所有组件(候.first)) - 1; };
       bool 有完成 = false;
       bool 有未完成 = false;
@@ -786,15 +802,15 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
         const 栈素 完成素 = 栈操作符(完成的, 键.关键词());
         借来的<解析栈> 新栈们;
         快栈尾规约(文件名, &完成素, 规约后栈, 方式, *新栈们);
-        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, std::nullopt});
-        待办->push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 下标, std::nullopt});
+        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
+        待办->push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 下标, 0});
       } else if (有完成) {
         // All of them complete: the keyword as it is, reduced at once.
         借来的<解析栈> 新栈们;
         快栈尾规约(文件名, &键, 规约后栈, 方式, *新栈们);
-        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, std::nullopt});
+        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
       } else if (有未完成) {
-        待办->push_back({false, 缀(std::move(键), 规约后栈), 下标, std::nullopt});
+        待办->push_back({false, 缀(std::move(键), 规约后栈), 下标, 0});
       }
     } else {
       const 解析栈& 栈 = 当前.栈;
@@ -807,11 +823,14 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
       const std::size_t 余 = 下标 + 1;
       switch (e.种类()) {
         case 栈素种类::栈绑定:
-        case 栈素种类::栈式: 待办->push_back({false, 缀(e, 栈), 余, std::nullopt}); break;
+        case 栈素种类::栈式: 待办->push_back({false, 缀(e, 栈), 余, 0}); break;
         case 栈素种类::栈操作符: {
           借来的<规约对> 对们;
           快操作符规约(文件名, 栈, e, 方式, *对们);
-          for (规约对& 对 : *对们) 待办->push_back({true, std::move(对.first), 余, std::move(对.second)});
+          for (规约对& 对 : *对们) {
+            键们->push_back(std::move(对.second));
+            待办->push_back({true, std::move(对.first), 余, 键们->size() - 1});
+          }
           break;
         }
         case 栈素种类::栈文件结尾:
@@ -820,7 +839,7 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
             if (至少有(栈, 2)) {
               借来的<解析栈> 新栈们;
               快栈尾规约(文件名, nullptr, 栈, 方式, *新栈们);
-              for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, std::nullopt});
+              for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
             } else {
               出.push_back(缀(e, 栈));
             }
