@@ -41,6 +41,8 @@ constinit 整数 调用符标号 = 0;
   if (片们_.size() == 1 && 片们_.front().子) {
     // One joined piece alone is its own join.
     出.根_ = std::move(片们_.front().子);
+  } else if (片们_.size() == 1) {
+    出.单_ = std::move(片们_.front().记);
   } else if (!片们_.empty()) {
     auto 合 = std::make_shared<节>();
     合->段 = std::move(片们_);
@@ -51,7 +53,7 @@ constinit 整数 调用符标号 = 0;
 }
 
 列<语义标记草稿> 标记串::展开() const {
-  if (!根_) return 罄;
+  if (!根_) return 单_ ? 列<语义标记草稿>::缀(*单_, 罄) : 列<语义标记草稿>();
   // A single leaf is its own reading.
   if (根_->段.empty()) return 根_->平;
   // The pieces in order, found by a depth-first walk over an explicit stack;

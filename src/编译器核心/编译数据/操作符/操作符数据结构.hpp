@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -161,9 +162,15 @@ class 标记串 {
  public:
   标记串() = default;
   explicit 标记串(列<语义标记草稿> 平);
+  // One mark, kept in the value itself: an operand's mark costs no node.
+  static 标记串 单一(语义标记草稿 记) {
+    标记串 出;
+    出.单_ = std::move(记);
+    return 出;
+  }
   // The pieces in order, joined; empty pieces are dropped.
   static 标记串 连接(std::vector<标记串> 段);
-  bool 是空() const { return 根_ == nullptr; }
+  bool 是空() const { return 根_ == nullptr && !单_.has_value(); }
   // The marks in order; the last piece's list is shared, not copied. Walks
   // with an explicit stack, whatever the depth of joins.
   列<语义标记草稿> 展开() const;
@@ -172,7 +179,11 @@ class 标记串 {
   class 构造器 {
    public:
     void 加(const 标记串& 段) {
-      if (段.根_) 片们_.push_back(片{段.根_, {}});
+      if (段.根_) {
+        片们_.push_back(片{段.根_, {}});
+      } else if (段.单_) {
+        片们_.push_back(片{nullptr, *段.单_});
+      }
     }
     void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
     // Room for one piece per component.
@@ -197,6 +208,7 @@ class 标记串 {
     ~节();  // frees a deep join in a loop
   };
   std::shared_ptr<const 节> 根_;
+  std::optional<语义标记草稿> 单_;  // the single mark, when 根_ is null
 };
 
 // ---------------------------------------------------------------------------

@@ -241,7 +241,7 @@ const 列<表达式>* 匹配字组(const 列<表达式>& 输入, const std::vect
     if (余->是罄()) return nullptr;
     const 表达式& 首 = 余->头();
     if (!首.是式节点() || 首.节点().种类() != 节点种类::具体字符节点 || !首.子节点().是罄()) return nullptr;
-    if (!字符串相等吗(字, 首.节点().串一())) return nullptr;
+    if (字 != 首.节点().串一()) return nullptr;
     余 = &余->尾();
   }
   return 余;
@@ -406,9 +406,9 @@ bool 读作操作数到(const 栈素列& 已有, const 列<表达式>& 输入, b
   // The lexeme itself is pushed, wrapper included; the mark takes the bare text.
   const 表达式& y = x.是式节点() && x.节点().种类() == 节点种类::带注释节点 ? x.子节点().头() : x;
   if (y.是自由变量()) {
-    r.移入[0] = 栈式(x, {构造语义标记草稿(引用标识符标记, y.变量名())});
+    r.移入[0] = 栈式(x, 标记串::单一(构造语义标记草稿(引用标识符标记, y.变量名())));
   } else {
-    r.移入[0] = 栈式(x, {构造语义标记草稿(字符串标记, y.节点().串一())});
+    r.移入[0] = 栈式(x, 标记串::单一(构造语义标记草稿(字符串标记, y.节点().串一())));
   }
   return true;
 }
