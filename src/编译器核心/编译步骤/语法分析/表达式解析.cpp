@@ -717,14 +717,15 @@ void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, 
     std::size_t 元素号;
   };
   借来的<任务> 待办;
-  借来的<栈素> 窄素;
+  // Borrowed at the first fork only: most keywords never fork.
+  std::optional<借来的<栈素>> 窄素;
   待办->push_back({起始栈, 0});
   while (!待办->empty()) {
     任务 当前 = std::move(待办->back());
     待办->pop_back();
     const 解析栈& 栈 = 当前.栈;
     const std::size_t 元素号 = 当前.元素号;
-    const 栈素& 元素 = 元素号 == 0 ? 起始元素 : (*窄素)[元素号 - 1];
+    const 栈素& 元素 = 元素号 == 0 ? 起始元素 : (**窄素)[元素号 - 1];
     非常详细调试打印行([&] {
       const 解析栈 顶部 = 至少有(栈, 4) ? 取(3, 栈) : 栈;
       return "进行操作符规约中：" + 操作符操作_栈素表示(元素) + "，栈顶：" + 栈表示(顶部);
@@ -766,9 +767,10 @@ void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, 
           分.emplace_back(缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下)), 栈操作符({a}, 元素.关键词()));
         }
       }
+      if (!窄素) 窄素.emplace();
       for (auto& [S, e] : 分) {
-        窄素->push_back(std::move(e));
-        待办->push_back({std::move(S), 窄素->size()});
+        (*窄素)->push_back(std::move(e));
+        待办->push_back({std::move(S), (*窄素)->size()});
       }
     }
     std::reverse(待办->begin() + static_cast<std::ptrdiff_t>(起), 待办->end());
@@ -792,7 +794,8 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
     std::size_t 元素号;
   };
   借来的<任务> 待办;
-  借来的<栈素> 键们;
+  // Borrowed at the first keyword pushed.
+  std::optional<借来的<栈素>> 键们;
   待办->push_back({false, 起始栈, 0, 0});
   while (!待办->empty()) {
     任务 当前 = std::move(待办->back());
@@ -802,7 +805,7 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
     if (当前.是对) {
       const 解析栈& 规约后栈 = 当前.栈;
       非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
-      栈素& 键 = (*键们)[当前.元素号];
+      栈素& 键 = (**键们)[当前.元素号];
       auto 已完成 = [](const 符序& 候) { return 候.second == 长度(获取所有组件(候.first)) - 1; };
       bool 有完成 = false;
       bool 有未完成 = false;
@@ -837,9 +840,10 @@ void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, 
         case 栈素种类::栈操作符: {
           借来的<规约对> 对们;
           快操作符规约(文件名, 栈, e, 方式, *对们);
+          if (!键们) 键们.emplace();
           for (规约对& 对 : *对们) {
-            键们->push_back(std::move(对.second));
-            待办->push_back({true, std::move(对.first), 余, 键们->size() - 1});
+            (*键们)->push_back(std::move(对.second));
+            待办->push_back({true, std::move(对.first), 余, (*键们)->size() - 1});
           }
           break;
         }
