@@ -31,58 +31,79 @@ constinit 整数 调用符标号 = 0;
 }
 
 标记串 标记串::连接(std::vector<标记串> 段) {
-  std::vector<std::shared_ptr<const 节>> 非空;
-  非空.reserve(段.size());
-  for (标记串& 片 : 段) {
-    if (片.根_) 非空.push_back(std::move(片.根_));
-  }
+  构造器 构造;
+  for (const 标记串& 片 : 段) 构造.加(片);
+  return 构造.完成();
+}
+
+标记串 标记串::构造器::完成() {
   标记串 出;
-  if (非空.size() == 1) {
-    出.根_ = std::move(非空.front());
-  } else if (!非空.empty()) {
+  if (片们_.size() == 1 && 片们_.front().子) {
+    // One joined piece alone is its own join.
+    出.根_ = std::move(片们_.front().子);
+  } else if (片们_.size() == 1) {
+    出.单_ = std::move(片们_.front().记);
+  } else if (!片们_.empty()) {
     auto 合 = std::make_shared<节>();
-    合->段 = std::move(非空);
+    合->段 = std::move(片们_);
     出.根_ = std::move(合);
   }
+  片们_.clear();
   return 出;
 }
 
 列<语义标记草稿> 标记串::展开() const {
-  if (!根_) return 罄;
+  if (!根_) return 单_ ? 列<语义标记草稿>::缀(*单_, 罄) : 列<语义标记草稿>();
   // A single leaf is its own reading.
   if (根_->段.empty()) return 根_->平;
-  // The leaves in order, found by a depth-first walk over an explicit stack;
-  // each leaf is copied out when the next one is found, so that the last one
-  // can be shared without listing them all first.
-  std::vector<const 节*> 待{根_.get()};
+  // The pieces in order, found by a depth-first walk over an explicit stack;
+  // a leaf's list is copied out when the next mark is found, so that a last
+  // leaf can be shared without listing them all first.
+  std::vector<const 片*> 待;
+  for (auto 它 = 根_->段.rbegin(); 它 != 根_->段.rend(); ++它) 待.push_back(&*它);
   const 列<语义标记草稿>* 前叶 = nullptr;
   列构造器<语义标记草稿> 出;
+  auto 冲 = [&] {
+    if (前叶) {
+      for (const 语义标记草稿& 记 : *前叶) 出.加(记);
+      前叶 = nullptr;
+    }
+  };
   while (!待.empty()) {
-    const 节* n = 待.back();
+    const 片* p = 待.back();
     待.pop_back();
+    if (!p->子) {
+      冲();
+      出.加(p->记);
+      continue;
+    }
+    const 节* n = p->子.get();
     if (n->段.empty()) {
-      if (前叶) {
-        for (const 语义标记草稿& 记 : *前叶) 出.加(记);
-      }
+      冲();
       前叶 = &n->平;
       continue;
     }
-    for (auto 它 = n->段.rbegin(); 它 != n->段.rend(); ++它) 待.push_back(它->get());
+    for (auto 它 = n->段.rbegin(); 它 != n->段.rend(); ++它) 待.push_back(&*它);
   }
-  if (!前叶) return 罄;
+  if (!前叶) return 出.完成(罄);
   return 出.完成(*前叶);
 }
 
 标记串::节::~节() {
   // Pieces that only this join holds are emptied here, in a loop, so that a
   // deep join is not freed by nested destructors.
-  std::vector<std::shared_ptr<const 节>> 待 = std::move(段);
+  std::vector<std::shared_ptr<const 节>> 待;
+  for (片& p : 段) {
+    if (p.子) 待.push_back(std::move(p.子));
+  }
   while (!待.empty()) {
     std::shared_ptr<const 节> p = std::move(待.back());
     待.pop_back();
     if (p.use_count() == 1) {
       auto& 子段 = const_cast<节&>(*p).段;
-      for (auto& 子 : 子段) 待.push_back(std::move(子));
+      for (片& q : 子段) {
+        if (q.子) 待.push_back(std::move(q.子));
+      }
       子段.clear();
     }
   }

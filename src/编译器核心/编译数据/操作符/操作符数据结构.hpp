@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -151,26 +152,63 @@ inline 语义标记草稿 构造语义标记草稿(语义标记种类 种类, �
 // when asked for. Without it every reduction would copy its operands' marks,
 // and a nested or chained statement would cost the square of its length.
 class 标记串 {
+  struct 节;
+  // A piece of a join: a joined part (子), or one mark of its own (子 null).
+  struct 片 {
+    std::shared_ptr<const 节> 子;
+    语义标记草稿 记;
+  };
+
  public:
   标记串() = default;
   explicit 标记串(列<语义标记草稿> 平);
+  // One mark, kept in the value itself: an operand's mark costs no node.
+  static 标记串 单一(语义标记草稿 记) {
+    标记串 出;
+    出.单_ = std::move(记);
+    return 出;
+  }
   // The pieces in order, joined; empty pieces are dropped.
   static 标记串 连接(std::vector<标记串> 段);
-  bool 是空() const { return 根_ == nullptr; }
+  bool 是空() const { return 根_ == nullptr && !单_.has_value(); }
   // The marks in order; the last piece's list is shared, not copied. Walks
   // with an explicit stack, whatever the depth of joins.
   列<语义标记草稿> 展开() const;
 
+  // Joins pieces and single marks in order, as 连接 does, into one node.
+  class 构造器 {
+   public:
+    void 加(const 标记串& 段) {
+      if (段.根_) {
+        片们_.push_back(片{段.根_, {}});
+      } else if (段.单_) {
+        片们_.push_back(片{nullptr, *段.单_});
+      }
+    }
+    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
+    // Room for one piece per component.
+    void 预留(const 列<操作符数据结构_组件>& 组件们) {
+      std::size_t n = 0;
+      for (auto 它 = 组件们.begin(); 它 != 组件们.end(); ++它) ++n;
+      片们_.reserve(n);
+    }
+    标记串 完成();
+
+   private:
+    std::vector<片> 片们_;
+  };
+
  private:
   struct 节 {
-    列<语义标记草稿> 平;                        // a leaf, when 段 is empty
-    std::vector<std::shared_ptr<const 节>> 段;  // the pieces of a join
+    列<语义标记草稿> 平;  // a leaf, when 段 is empty
+    std::vector<片> 段;   // the pieces of a join
     节() = default;
     节(const 节&) = delete;
     节& operator=(const 节&) = delete;
     ~节();  // frees a deep join in a loop
   };
   std::shared_ptr<const 节> 根_;
+  std::optional<语义标记草稿> 单_;  // the single mark, when 根_ is null
 };
 
 // ---------------------------------------------------------------------------

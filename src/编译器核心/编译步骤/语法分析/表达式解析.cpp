@@ -52,9 +52,13 @@ const 列<操作符>& 控制操作符们() { return 组表->控制; }
 语义标记种类 操作符标记种类(const 操作符& 符, const 字符串& 文字) {
   // The groups never change after start-up: their kinds by id, first group first.
   if (const auto 有 = 组表->按标号.find(获取标号(符)); 有 != 组表->按标号.end()) return 有->second;
-  if (串开头是它吗("《《内建类型：", 文字)) return 内建类型标记;
-  if (串开头是它吗("《《内建函数：", 文字)) return 内建函数标记;
-  if (串开头是它吗("《《内建", 文字)) return 内建常量标记;
+  // The prefixes are built once, not at every keyword.
+  static const 字符串* const 内建类型 = new 字符串("《《内建类型：");
+  static const 字符串* const 内建函数 = new 字符串("《《内建函数：");
+  static const 字符串* const 内建 = new 字符串("《《内建");
+  if (串开头是它吗(*内建类型, 文字)) return 内建类型标记;
+  if (串开头是它吗(*内建函数, 文字)) return 内建函数标记;
+  if (串开头是它吗(*内建, 文字)) return 内建常量标记;
   return 普通操作符标记;
 }
 
@@ -159,6 +163,30 @@ struct 解析方式 {
   // joining them at every reduction and reading them out at the end.
   bool 标记 = true;
 };
+
+using 栈素 = 操作符数据结构_栈素;
+using 规约对 = std::pair<解析栈, 栈素>;
+
+// The component at 序数 by address, with 获取组件's errors.
+const 操作符数据结构_组件& 组件于(const 操作符& 符, 整数 序数);
+
+// The fast road (below), in the order of the steps.
+void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式, std::vector<解析栈>& 出);
+void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式,
+                  std::vector<规约对>& 出);
+void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素* 移入, std::size_t 数, const 解析方式& 方式,
+                  std::vector<解析栈>& 出);
+void 快一步(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入, const 失败回调类型& 失败回调,
+            const 解析方式& 方式, std::deque<待处理理解项>& 工作);
+列<表达式解析结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
+                              const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式);
+
+template <class T>
+列<T> 成列(std::vector<T>& v) {
+  列构造器<T> b;
+  for (T& x : v) b.加(std::move(x));
+  return b.完成(罄);
+}
 
 }  // namespace
 
@@ -269,7 +297,11 @@ namespace {
 
 }  // namespace
 
-列<解析栈> 进行一次栈尾规约(const 字符串& 文件名, const 解析栈& 栈) { return 栈尾规约(文件名, 栈, 解析方式{}); }
+列<解析栈> 进行一次栈尾规约(const 字符串& 文件名, const 解析栈& 栈) {
+  std::vector<解析栈> 出;
+  快栈尾规约(文件名, nullptr, 栈, 解析方式{}, 出);
+  return 成列(出);
+}
 
 // ---------------------------------------------------------------------------
 // Shift step and operator precedence.
@@ -282,9 +314,6 @@ namespace {
 
 namespace {
 
-using 栈素 = 操作符数据结构_栈素;
-using 规约对 = std::pair<解析栈, 栈素>;
-
 // Whether the complete stacked operator takes the top expression before the
 // incoming keyword is pushed.
 爻 可以规约(const 符序& 入, const 符序& 顶, const 解析栈& 栈, const 栈素& 元素) {
@@ -295,7 +324,7 @@ using 规约对 = std::pair<解析栈, 栈素>;
   if (顶栈序 + 2 != 长度(获取所有组件(顶栈整符))) {
     答 = 阴;
   } else {
-    const 操作符数据结构_组件 前组件 = 获取组件(整符, 整序 - 1);
+    const 操作符数据结构_组件& 前组件 = 组件于(整符, 整序 - 1);
     if (前组件.种类() != 组件种类::元素组件) 发生事故("不可能的组件：299：" + 组件表示(前组件));
     if (整序 > 1) {
       答 = 阳;
@@ -447,11 +476,26 @@ using 规约对 = std::pair<解析栈, 栈素>;
 }  // namespace
 
 列<规约对> 进行操作符规约(const 字符串& 文件名, const 解析栈& 栈, const 栈素& 元素) {
-  return 操作符规约(文件名, 栈, 元素, 解析方式{});
+  std::vector<规约对> 出;
+  快操作符规约(文件名, 栈, 元素, 解析方式{}, 出);
+  return 成列(出);
 }
 
 列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入) {
-  return 移位或规约(文件名, 栈, 待移入, 解析方式{});
+  const std::vector<栈素> 各素(待移入.begin(), 待移入.end());
+  std::vector<解析栈> 出;
+  快移位或规约(文件名, 栈, 各素.data(), 各素.size(), 解析方式{}, 出);
+  return 成列(出);
+}
+
+列<解析栈> 进行一次栈尾规约_参照(const 字符串& 文件名, const 解析栈& 栈) { return 栈尾规约(文件名, 栈, 解析方式{true}); }
+
+列<规约对> 进行操作符规约_参照(const 字符串& 文件名, const 解析栈& 栈, const 栈素& 元素) {
+  return 操作符规约(文件名, 栈, 元素, 解析方式{true});
+}
+
+列<解析栈> 移位或规约一步_参照(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入) {
+  return 移位或规约(文件名, 栈, 待移入, 解析方式{true});
 }
 
 // ---------------------------------------------------------------------------
@@ -536,6 +580,361 @@ namespace {
   return 结果.完成(罄);
 }
 
+// ---------------------------------------------------------------------------
+// The parser's fast road. The same steps in the same order as the forms
+// above, with their lists replaced by work vectors lent from a per-thread
+// pool, the elements of a reduction pointed at where they lie, and a keyword
+// about to be reduced at once never pushed into a cell of its own.
+
+const 操作符数据结构_组件& 组件于(const 操作符& 符, 整数 序数) {
+  const auto& 组 = 符.组();
+  if (长度(组) > 序数) return 第N个(序数, 组);
+  发生事故("获取组件序数超出范围！");
+}
+
+// 获取操作符组件字符串 by address, with its errors.
+const 字符串& 组件串于(const 操作符& 符, 整数 序数) {
+  const 操作符数据结构_组件& 组件 = 组件于(符, 序数);
+  if (!组件是字符串组件(组件)) 发生事故("不是字符串");
+  return 组件.串();
+}
+
+// 匹配组件获取参数之 over elements given by address, the arguments added
+// to 参数; the candidates of a keyword element are all looked at, as 存在吗 does.
+bool 快匹配参数(整数 标号, const 栈素* const* 各素, const 列<操作符数据结构_组件>& 组件们, 列构造器<表达式>& 参数) {
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 栈素& 素 = *各素[i++];
+    bool 合 = false;
+    switch (组件.种类()) {
+      case 组件种类::字符串组件:
+        if (素.种类() == 栈素种类::栈操作符) {
+          for (const 符序& 候 : 素.符序们()) {
+            if (获取标号(候.first) == 标号 && 组件串于(候.first, 候.second) == 组件.串()) 合 = true;
+          }
+        }
+        break;
+      case 组件种类::元素组件:
+        if (素.种类() == 栈素种类::栈式) {
+          参数.加(素.式());
+          合 = true;
+          break;
+        }
+        [[fallthrough]];
+      case 组件种类::绑定组件:
+        if (素.种类() == 栈素种类::栈绑定) {
+          参数.加(添加注释列到表达式(自由变量(素.名称()), 素.前注释(), 素.后注释()));
+          合 = true;
+        }
+        break;
+      default: 发生事故("表192？");
+    }
+    if (!合) return false;
+  }
+  return true;
+}
+
+标记串 快规约标记串(const 操作符& 顶栈整符, const 栈素* const* 各素, const 列<操作符数据结构_组件>& 组件们) {
+  标记串::构造器 段;
+  段.预留(组件们);
+  std::size_t i = 0;
+  for (const 操作符数据结构_组件& 组件 : 组件们) {
+    const 栈素& 素 = *各素[i++];
+    const 组件种类 组 = 组件.种类();
+    if (素.种类() == 栈素种类::栈式 && 组 == 组件种类::元素组件) {
+      段.加(素.标记串们());
+    } else if (素.种类() == 栈素种类::栈绑定 && 组 != 组件种类::字符串组件) {
+      段.加(构造语义标记草稿(绑定标识符标记, 素.名称()));
+    } else if (素.种类() == 栈素种类::栈操作符 && 组 == 组件种类::字符串组件) {
+      段.加(构造语义标记草稿(操作符标记种类(顶栈整符, 素.关键词()), 素.关键词()));
+    }
+  }
+  return 段.完成();
+}
+
+// 栈尾规约 of the stack 额外 on 栈 (额外 null: 栈 itself), the new stacks
+// appended to 出.
+void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式, std::vector<解析栈>& 出) {
+  auto 整栈 = [&]() -> 解析栈 { return 额外 ? 缀(*额外, 栈) : 栈; };
+  const 栈素* 顶 = 额外 ? 额外 : (栈.是罄() ? nullptr : &栈.头());
+  const 解析栈* 顶下 = 额外 ? &栈 : (栈.是罄() ? nullptr : &栈.尾());
+  const 栈素* 关键素 = nullptr;
+  if (顶 != nullptr && 顶->种类() == 栈素种类::栈操作符) {
+    关键素 = 顶;
+  } else if (顶 != nullptr && 顶->种类() == 栈素种类::栈式 && !顶下->是罄() &&
+             顶下->头().种类() == 栈素种类::栈操作符) {
+    关键素 = &顶下->头();
+  } else {
+    发生事故("405无法进行栈尾规约");
+  }
+  constexpr std::size_t 固定数 = 32;
+  const 栈素* 固定[固定数];
+  std::vector<const 栈素*> 多余;
+  for (const 符序& 候 : 关键素->符序们()) {
+    const 操作符& 符 = 候.first;
+    const 列<操作符数据结构_组件>& 组件们 = 获取所有组件(符);
+    const 整数 n = 长度(组件们);
+    if (额外 ? (n > 0 && !至少有(栈, n - 1)) : !至少有(栈, n)) continue;
+    const auto 数 = static_cast<std::size_t>(n);
+    const 栈素** 各素 = 固定;
+    if (数 > 固定数) {
+      多余.resize(数);
+      各素 = 多余.data();
+    }
+    std::size_t i = 0;
+    const 解析栈* 余下 = &栈;
+    if (额外 && 数 > 0) 各素[i++] = 额外;
+    for (; i < 数; ++i) {
+      各素[i] = &余下->头();
+      余下 = &余下->尾();
+    }
+    std::reverse(各素, 各素 + 数);
+    列构造器<表达式> 参数构造;
+    if (!快匹配参数(获取标号(符), 各素, 组件们, 参数构造)) {
+      非常详细调试打印行([] { return 字符串("参数获取失败"); });
+      continue;
+    }
+    非常详细调试打印行([] { return 字符串("参数获取成功"); });
+    const 列<表达式> 参数列 = 参数构造.完成(罄);
+    const 或可有<表达式> 阐述结果 =
+        尝试运行([&]() -> 或可有<表达式> { return 获取阐述(符)(文件名, 参数列); },
+                 [&](const 字符串& 错误信息) -> 或可有<表达式> {
+                   发生事故(错误信息 + "\n当前栈是：" + 栈表示(整栈()) + "\n操作符是：" + 操作符表示(符));
+                 });
+    if (!阐述结果.是可有()) continue;
+    解析栈 余下栈素 = (额外 && 数 == 0) ? 整栈() : *余下;
+    标记串 标记们 = 方式.标记 ? 快规约标记串(符, 各素, 组件们) : 标记串();
+    出.push_back(解析栈::缀(栈式(阐述结果.内容(), std::move(标记们)), std::move(余下栈素)));
+  }
+}
+
+void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式,
+                  std::vector<规约对>& 出) {
+  // A task's element is the starting one (元素号 0) or one narrowed by a
+  // fork, kept in 窄素 (元素号 k + 1 for 窄素[k]).
+  struct 任务 {
+    解析栈 栈;
+    std::size_t 元素号;
+  };
+  借来的<任务> 待办;
+  // Borrowed at the first fork only: most keywords never fork.
+  std::optional<借来的<栈素>> 窄素;
+  待办->push_back({起始栈, 0});
+  while (!待办->empty()) {
+    任务 当前 = std::move(待办->back());
+    待办->pop_back();
+    const 解析栈& 栈 = 当前.栈;
+    const std::size_t 元素号 = 当前.元素号;
+    const 栈素& 元素 = 元素号 == 0 ? 起始元素 : (**窄素)[元素号 - 1];
+    非常详细调试打印行([&] {
+      const 解析栈 顶部 = 至少有(栈, 4) ? 取(3, 栈) : 栈;
+      return "进行操作符规约中：" + 操作符操作_栈素表示(元素) + "，栈顶：" + 栈表示(顶部);
+    });
+    if (元素.种类() != 栈素种类::栈操作符) 发生事故("不存在");
+    if (!至少有(栈, 2) || 栈.头().种类() == 栈素种类::栈绑定 || 栈.头().种类() == 栈素种类::栈操作符) {
+      出.emplace_back(std::move(当前.栈), 元素);
+      continue;
+    }
+    const 栈素& 顶式 = 栈.头();
+    const 栈素& 顶键 = 栈.尾().头();
+    if (顶式.种类() != 栈素种类::栈式 || 顶键.种类() != 栈素种类::栈操作符) 发生事故("栈的格式有问题");
+    const 解析栈& 余下 = 栈.尾().尾();
+    bool 有可 = false;
+    bool 有不可 = false;
+    for (const 符序& a : 元素.符序们()) {
+      for (const 符序& b : 顶键.符序们()) {
+        if (可以规约(a, b, 栈, 元素)) {
+          有可 = true;
+        } else {
+          有不可 = true;
+        }
+      }
+    }
+    if (!有可) {
+      出.emplace_back(std::move(当前.栈), 元素);
+      continue;
+    }
+    const std::size_t 起 = 待办->size();
+    if (!有不可) {
+      借来的<解析栈> 新栈们;
+      快栈尾规约(文件名, nullptr, 栈, 方式, *新栈们);
+      for (解析栈& s : *新栈们) 待办->push_back({std::move(s), 元素号});
+    } else {
+      // 元素 may live in 窄素, which grows here: the pairs are read first.
+      std::vector<std::pair<解析栈, 栈素>> 分;
+      for (const 符序& a : 元素.符序们()) {
+        for (const 符序& b : 顶键.符序们()) {
+          分.emplace_back(缀(顶式, 缀(栈操作符({b}, 顶键.关键词()), 余下)), 栈操作符({a}, 元素.关键词()));
+        }
+      }
+      if (!窄素) 窄素.emplace();
+      for (auto& [S, e] : 分) {
+        (*窄素)->push_back(std::move(e));
+        待办->push_back({std::move(S), (*窄素)->size()});
+      }
+    }
+    std::reverse(待办->begin() + static_cast<std::ptrdiff_t>(起), 待办->end());
+  }
+}
+
+// 移位或规约 of the 数 elements at 移入 (reading order).
+void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素* 移入, std::size_t 数, const 解析方式& 方式,
+                  std::vector<解析栈>& 出) {
+  // The elements from the k-th on, as the list the trace lines and messages show.
+  auto 余列 = [&](std::size_t k) {
+    列构造器<栈素> b;
+    for (std::size_t i = k; i < 数; ++i) b.加(移入[i]);
+    return b.完成(罄);
+  };
+  // A pair task's keyword element is kept in 键们 (元素号 its place there).
+  struct 任务 {
+    bool 是对;
+    解析栈 栈;
+    std::size_t 下标;
+    std::size_t 元素号;
+  };
+  借来的<任务> 待办;
+  // Borrowed at the first keyword pushed.
+  std::optional<借来的<栈素>> 键们;
+  待办->push_back({false, 起始栈, 0, 0});
+  while (!待办->empty()) {
+    任务 当前 = std::move(待办->back());
+    待办->pop_back();
+    const std::size_t 起 = 待办->size();
+    const std::size_t 下标 = 当前.下标;
+    if (当前.是对) {
+      const 解析栈& 规约后栈 = 当前.栈;
+      非常详细调试打印行([&] { return "进行操作符规约后栈之一：" + 栈表示(规约后栈); });
+      栈素& 键 = (**键们)[当前.元素号];
+      auto 已完成 = [](const 符序& 候) { return 候.second == 长度(获取所有组件(候.first)) - 1; };
+      bool 有完成 = false;
+      bool 有未完成 = false;
+      for (const 符序& 候 : 键.符序们()) (已完成(候) ? 有完成 : 有未完成) = true;
+      if (有完成 && 有未完成) {
+        const auto [完成的, 未完成的] = 条件分类(键.符序们(), 已完成);
+        const 栈素 完成素 = 栈操作符(完成的, 键.关键词());
+        借来的<解析栈> 新栈们;
+        快栈尾规约(文件名, &完成素, 规约后栈, 方式, *新栈们);
+        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
+        待办->push_back({false, 缀(栈操作符(未完成的, 键.关键词()), 规约后栈), 下标, 0});
+      } else if (有完成) {
+        // All of them complete: the keyword as it is, reduced at once.
+        借来的<解析栈> 新栈们;
+        快栈尾规约(文件名, &键, 规约后栈, 方式, *新栈们);
+        for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
+      } else if (有未完成) {
+        待办->push_back({false, 缀(std::move(键), 规约后栈), 下标, 0});
+      }
+    } else {
+      const 解析栈& 栈 = 当前.栈;
+      详细调试打印行([&] { return "移位或规约一步：" + 栈表示(反转(余列(下标))); });
+      if (下标 == 数) {
+        出.push_back(std::move(当前.栈));
+        continue;
+      }
+      const 栈素& e = 移入[下标];
+      const std::size_t 余 = 下标 + 1;
+      switch (e.种类()) {
+        case 栈素种类::栈绑定:
+        case 栈素种类::栈式: 待办->push_back({false, 缀(e, 栈), 余, 0}); break;
+        case 栈素种类::栈操作符: {
+          借来的<规约对> 对们;
+          快操作符规约(文件名, 栈, e, 方式, *对们);
+          if (!键们) 键们.emplace();
+          for (规约对& 对 : *对们) {
+            (*键们)->push_back(std::move(对.second));
+            待办->push_back({true, std::move(对.first), 余, (*键们)->size() - 1});
+          }
+          break;
+        }
+        case 栈素种类::栈文件结尾:
+          if (余 == 数) {
+            // End of input: reduce the top operator until one element is left.
+            if (至少有(栈, 2)) {
+              借来的<解析栈> 新栈们;
+              快栈尾规约(文件名, nullptr, 栈, 方式, *新栈们);
+              for (解析栈& t : *新栈们) 待办->push_back({false, std::move(t), 下标, 0});
+            } else {
+              出.push_back(缀(e, 栈));
+            }
+            break;
+          }
+          [[fallthrough]];
+        default:
+          发生事故("库/编译器核心/编译步骤/语法分析/表达式解析:210 表达式解析遇到故障，在输入" +
+                   栈表示(反转(余列(下标))) + "\n当前栈是：" + 栈表示(栈));
+      }
+    }
+    std::reverse(待办->begin() + static_cast<std::ptrdiff_t>(起), 待办->end());
+  }
+}
+
+// 一步, its new alternatives appended to 工作.
+void 快一步(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入, const 失败回调类型& 失败回调,
+            const 解析方式& 方式, std::deque<待处理理解项>& 工作) {
+  if (输入.是罄()) 发生事故("输入不可为空105");
+  详细调试打印行([&] { return "正在执行单一步骤，输入是：" + 表达式列表示(输入) + "， 栈是" + 栈表示(栈); });
+  借来的<快读法> 读法们;
+  快速分析输入到(栈, 输入, 方式.标记, *读法们);
+  for (快读法& 读 : *读法们) {
+    借来的<解析栈> 各栈;
+    快移位或规约(文件名, 读.栈, 读.移入, 读.移入数, 方式, *各栈);
+    if (各栈->empty()) {
+      // Reported on the stack as it was before the reading narrowed it.
+      解析栈 推后 = 栈;
+      for (std::uint8_t i = 0; i < 读.移入数; ++i) 推后 = 缀(读.移入[i], std::move(推后));
+      失败回调("无规约：", 推后);
+      continue;
+    }
+    for (解析栈& s : *各栈) 工作.emplace_back(std::move(s), 读.余下);
+  }
+}
+
+const 栈素& 文件结尾素() {
+  static const 栈素* 素 = new 栈素(栈文件结尾);
+  return *素;
+}
+
+列<表达式解析结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
+                              const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
+  std::deque<待处理理解项> 工作;
+  for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
+  列构造器<表达式解析结果> 结果;
+  std::size_t 结果数 = 0;
+  for (const 表达式解析结果& r : 已有结果) {
+    结果.加(r);
+    ++结果数;
+  }
+  // Every reading alive counts, pending or finished. A step's alternatives
+  // are appended and then counted: the count only grows while they are, so
+  // it passes the bound after the step exactly when it passed it on the way.
+  auto 检查上限 = [&] {
+    if (工作.size() + 结果数 > static_cast<std::size_t>(理解数上限)) 理解过多();
+  };
+  检查上限();
+  while (!工作.empty()) {
+    const 待处理理解项 当前 = std::move(工作.front());
+    工作.pop_front();
+    const auto& [已有, 输入] = 当前;
+    if (!输入.是罄()) {
+      快一步(文件名, 已有, 输入, 失败回调, 方式, 工作);
+      检查上限();
+      continue;
+    }
+    借来的<解析栈> 各栈;
+    快移位或规约(文件名, 已有, &文件结尾素(), 1, 方式, *各栈);
+    for (const 解析栈& s : *各栈) {
+      或可有<表达式解析结果> r = 完成检查(s, 失败回调, 方式);
+      if (r.是可有()) {
+        结果.加(r.内容());
+        ++结果数;
+        检查上限();
+      }
+    }
+  }
+  return 结果.完成(罄);
+}
+
 表达式解析结果 解析(const 字符串& 文件名, const 列<表达式>& 词法元素, const 解析方式& 方式) {
   const 引用类<列<解析栈>> 失败记录 = 新引用(列<解析栈>());
   const 失败回调类型 失败回调 = [失败记录](const 字符串& 消息, const 解析栈& 栈) -> 有 {
@@ -543,7 +942,10 @@ namespace {
     return 写引用(失败记录, 缀(栈, 读引用(失败记录)));
   };
   const 列<表达式解析结果> 结果们 = 尝试运行(
-      [&]() -> 列<表达式解析结果> { return 全部步骤(文件名, 罄, {待处理理解项(解析栈(), 词法元素)}, 失败回调, 方式); },
+      [&]() -> 列<表达式解析结果> {
+        const 列<待处理理解项> 起始{待处理理解项(解析栈(), 词法元素)};
+        return 方式.参照 ? 全部步骤(文件名, 罄, 起始, 失败回调, 方式) : 快全部步骤(文件名, 罄, 起始, 失败回调, 方式);
+      },
       [](const 字符串& 消息) -> 列<表达式解析结果> { 发生事故(消息); });
   if (!结果们.是罄() && 结果们.尾().是罄()) return 结果们.头();
   if (结果们.是罄()) {
@@ -558,12 +960,16 @@ namespace {
 
 列<待处理理解项> 单一步骤(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入,
                           const 失败回调类型& 失败回调) {
-  return 一步(文件名, 栈, 输入, 失败回调, 解析方式{});
+  std::deque<待处理理解项> 工作;
+  快一步(文件名, 栈, 输入, 失败回调, 解析方式{}, 工作);
+  列构造器<待处理理解项> 结果;
+  for (待处理理解项& 项 : 工作) 结果.加(std::move(项));
+  return 结果.完成(罄);
 }
 
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                             const 失败回调类型& 失败回调) {
-  return 全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{});
+  return 快全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {

@@ -62,6 +62,13 @@ const 列<操作符>& 控制操作符们();
 // Every stack that pushing 待移入 (reading order) onto 栈 can give.
 列<解析栈> 移位或规约一步(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入);
 
+// The three steps above by the reference road (the definitions' own lists,
+// marks copied at every reduction), that the tests hold the parser's road to.
+列<解析栈> 进行一次栈尾规约_参照(const 字符串& 文件名, const 解析栈& 栈);
+列<std::pair<解析栈, 操作符数据结构_栈素>> 进行操作符规约_参照(const 字符串& 文件名, const 解析栈& 栈,
+                                                                const 操作符数据结构_栈素& 元素);
+列<解析栈> 移位或规约一步_参照(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入);
+
 // ---------------------------------------------------------------------------
 // Parse driver and entry points.
 

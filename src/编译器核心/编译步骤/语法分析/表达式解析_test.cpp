@@ -289,6 +289,107 @@ TEST(表达式解析_移位或规约, 候选分歧时分叉) {
                "后续组件序号不应当等于零");
 }
 
+// A stack as text, with the marks of every expression element.
+字符串 带标记栈表示(const 列<栈素>& 栈) {
+  字符串 出 = 栈表示(栈);
+  for (const 栈素& 素 : 栈) {
+    if (素.种类() == 栈素种类::栈式) 出 += " ‖ " + 标记表示(素.标记们());
+  }
+  return 出;
+}
+
+字符串 各栈表示(const 列<列<栈素>>& 各栈) {
+  字符串 出;
+  for (const 列<栈素>& 栈 : 各栈) 出 += 带标记栈表示(栈) + "\n";
+  return 出;
+}
+
+TEST(表达式解析_移位或规约, 随机的栈上两法同果) {
+  // Operators that share keywords, so that a keyword completes some
+  // candidates and continues others, and that stacked and incoming
+  // candidates disagree on reducing; elaborations that build, decline and
+  // fail. Every stack, its marks, and every message must agree.
+  const 操作符 短 = 按式造符("（〇甲", 9401, 造节点("短"));
+  const 操作符 长 = 按式造符("（〇甲〇乙", 9402, 造节点("长"));
+  const 操作符 加 = 按式造符("〇加〇", 9403, 造节点("加"));
+  const 操作符 加长 = 按式造符("〇加〇又〇", 9404, 造节点("加长"));
+  const 操作符 拒 = 按式造符("〇加〇又〇乙", 9405);
+  const 操作符 错 = 按式造符("（〇乙", 9406, [](const 字符串&, const 列<表达式>&) -> 或可有<表达式> {
+    发生事故("阐述失败");
+  });
+  const 操作符& 之 = 结构投影符();
+  const std::vector<std::pair<字符串, std::vector<符序>>> 键们{
+      {"（", {符序(短, 0), 符序(长, 0), 符序(错, 0)}},
+      {"甲", {符序(短, 2), 符序(长, 2)}},
+      {"乙", {符序(长, 4), 符序(错, 2), 符序(拒, 5)}},
+      {"加", {符序(加, 1), 符序(加长, 1), 符序(拒, 1)}},
+      {"又", {符序(加长, 3), 符序(拒, 3)}},
+      {"之", {符序(之, 1)}},
+  };
+  std::mt19937 源(5);
+  auto 取 = [&](std::size_t n) { return static_cast<std::size_t>(源() % n); };
+  auto 随机键 = [&]() {
+    const auto& [字, 候们] = 键们[取(键们.size())];
+    // A non-empty subset of the candidates, in table order.
+    列构造器<符序> 子;
+    bool 有 = false;
+    for (const 符序& 候 : 候们) {
+      if (取(3) != 0) {
+        子.加(候);
+        有 = true;
+      }
+    }
+    if (!有) 子.加(候们[取(候们.size())]);
+    return 栈操作符(子.完成(), 字);
+  };
+  auto 随机素 = [&]() -> 栈素 {
+    switch (取(7)) {
+      case 0:
+      case 1:
+      case 2: return 名式(取(2) ? "a" : "b");
+      case 6: return 栈绑定("x", 罄, 罄);
+      default: return 随机键();
+    }
+  };
+  auto 比较 = [](const 字符串& 快, const 字符串& 参, const 字符串& 何) { EXPECT_BYTES(快, 参) << 何; };
+  // The text a body gives, or its message.
+  auto 经过 = [](auto&& 体) {
+    字符串 结果;
+    const 字符串 消息 = 测试::事故([&] { 结果 = 体(); });
+    return 消息 == "<none>" ? 结果 : "！" + 消息;
+  };
+  for (int k = 0; k < 3000; ++k) {
+    // Mostly stacks that alternate operand and keyword, as the parser builds them.
+    列<栈素> 栈;
+    const std::size_t 高 = 取(7);
+    for (std::size_t i = 0; i < 高; ++i) 栈 = 缀((i % 2 == 0 && 取(5) != 0) ? 名式(i % 4 ? "c" : "d") : 随机素(), 栈);
+    if (取(4) == 0) 栈 = 缀(随机键(), 栈);
+    列构造器<栈素> 入;
+    const std::size_t 入数 = 1 + 取(2);
+    for (std::size_t i = 0; i < 入数; ++i) 入.加(取(6) == 0 ? 栈素(栈文件结尾) : 随机素());
+    const 列<栈素> 待移入 = 入.完成();
+    const 字符串 何 = "栈：" + 栈表示(栈) + "，待移入：" + 栈表示(反转(待移入));
+    字符串 参, 快;
+    参 = 经过([&] { return 各栈表示(移位或规约一步_参照("文", 栈, 待移入)); });
+    快 = 经过([&] { return 各栈表示(移位或规约一步("文", 栈, 待移入)); });
+    比较(快, 参, 何);
+    const 栈素& 首 = 待移入.头();
+    if (首.种类() == 栈素种类::栈操作符) {
+      auto 对们表示 = [](const 列<std::pair<列<栈素>, 栈素>>& 对们) {
+        字符串 出;
+        for (const auto& [s, e] : 对们) 出 += 带标记栈表示(s) + " ＋ " + 操作符操作_栈素表示(e) + "\n";
+        return 出;
+      };
+      参 = 经过([&] { return 对们表示(进行操作符规约_参照("文", 栈, 首)); });
+      快 = 经过([&] { return 对们表示(进行操作符规约("文", 栈, 首)); });
+      比较(快, 参, 何);
+    }
+    参 = 经过([&] { return 各栈表示(进行一次栈尾规约_参照("文", 栈)); });
+    快 = 经过([&] { return 各栈表示(进行一次栈尾规约("文", 栈)); });
+    比较(快, 参, 何);
+  }
+}
+
 // The tree and the marks of a parse, as text.
 字符串 解析表示(const 字符串& 文) {
   const 表达式解析结果 r = 解表达式默认操作符及语义标记("", 词(文));
@@ -514,6 +615,25 @@ TEST(表达式解析_解析对照, 随机的碎片序列两法同果) {
     字符串 文;
     const int n = 1 + static_cast<int>(源() % 9);
     for (int i = 0; i < n; ++i) 文 += 碎片[源() % 碎片.size()];
+    两法一致(文 + "。");
+  }
+}
+
+TEST(表达式解析_解析对照, 更长的碎片序列与随机式的拼接两法同果) {
+  // Longer runs of fragments, and random expressions joined by fragments:
+  // forks at keywords that complete some candidates and not others, binders
+  // next to keywords, and reductions at the end marker, on deeper stacks.
+  std::mt19937 源(11);
+  for (int k = 0; k < 500; ++k) {
+    字符串 文;
+    const int n = 1 + static_cast<int>(源() % 14);
+    for (int i = 0; i < n; ++i) {
+      if (源() % 4 == 0) {
+        文 += 随机式(源, 1);
+      } else {
+        文 += 碎片[源() % 碎片.size()];
+      }
+    }
     两法一致(文 + "。");
   }
 }

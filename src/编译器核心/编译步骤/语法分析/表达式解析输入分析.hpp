@@ -8,7 +8,10 @@
 // the optional trace lines.
 #pragma once
 
+#include <cstdint>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
 
@@ -54,5 +57,52 @@ using 输入分析结果 = std::tuple<列<操作符数据结构_栈素>, 列<操
 // the very detailed log on, the search runs as 分析输入 does, for its trace
 // lines.
 列<输入分析结果> 快速分析输入(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入);
+
+// ---------------------------------------------------------------------------
+// The parser's own form of the readings, without the lists around them.
+
+// One reading: the stack it pushes onto, the one or two elements to push (in
+// reading order, 移入[0] first), the lexemes left over.
+struct 快读法 {
+  列<操作符数据结构_栈素> 栈;
+  操作符数据结构_栈素 移入[2] = {栈文件结尾, 栈文件结尾};
+  std::uint8_t 移入数 = 0;
+  列<表达式> 余下;
+};
+
+// The readings of 快速分析输入, in its order, appended to 出. With 标记 off
+// an operand is pushed without its mark (a caller that drops the marks never
+// reads it); everything else is the same.
+void 快速分析输入到(const 列<操作符数据结构_栈素>& 栈, const 列<表达式>& 输入, bool 标记, std::vector<快读法>& 出);
+
+// A work vector lent for the length of a call and given back to a per-thread
+// pool, so that the parser's hot loops allocate no fresh vectors; nested and
+// re-entrant calls each borrow their own.
+template <class T>
+class 借来的 {
+ public:
+  借来的() {
+    auto& 池 = 池子();
+    if (!池.empty()) {
+      v_ = std::move(池.back());
+      池.pop_back();
+    }
+  }
+  借来的(const 借来的&) = delete;
+  借来的& operator=(const 借来的&) = delete;
+  ~借来的() {
+    v_.clear();
+    池子().push_back(std::move(v_));
+  }
+  std::vector<T>& operator*() { return v_; }
+  std::vector<T>* operator->() { return &v_; }
+
+ private:
+  static std::vector<std::vector<T>>& 池子() {
+    thread_local std::vector<std::vector<T>> 池;
+    return 池;
+  }
+  std::vector<T> v_;
+};
 
 }  // namespace 棠舟
