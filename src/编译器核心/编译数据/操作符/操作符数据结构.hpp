@@ -174,6 +174,10 @@ class 标记串 {
   // The marks in order; the last piece's list is shared, not copied. Walks
   // with an explicit stack, whatever the depth of joins.
   列<语义标记草稿> 展开() const;
+  // Calls 用(记) on every mark in order, as 展开 lists them, without building
+  // the list. Walks with an explicit stack.
+  template <class F>
+  void 逐个(F&& 用) const;
 
   // Joins pieces and single marks in order, as 连接 does, into one node.
   class 构造器 {
@@ -210,6 +214,39 @@ class 标记串 {
   std::shared_ptr<const 节> 根_;
   std::optional<语义标记草稿> 单_;  // the single mark, when 根_ is null
 };
+
+template <class F>
+void 标记串::逐个(F&& 用) const {
+  if (!根_) {
+    if (单_) 用(*单_);
+    return;
+  }
+  std::vector<const 节*> 待{根_.get()};
+  std::vector<std::pair<const 片*, const 片*>> 段待;
+  while (!待.empty()) {
+    const 节* n = 待.back();
+    待.pop_back();
+    if (n->段.empty()) {
+      for (const 语义标记草稿& 记 : n->平) 用(记);
+    } else {
+      // The pieces left of a join wait under the one walked into.
+      段待.emplace_back(n->段.data(), n->段.data() + n->段.size());
+    }
+    while (待.empty() && !段待.empty()) {
+      auto& [首, 末] = 段待.back();
+      if (首 == 末) {
+        段待.pop_back();
+        continue;
+      }
+      const 片& p = *首++;
+      if (p.子) {
+        待.push_back(p.子.get());
+      } else {
+        用(p.记);
+      }
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // 操作符数据结构_栈素: an element of the parser's stack (a 列 of them, top

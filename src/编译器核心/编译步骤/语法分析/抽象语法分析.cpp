@@ -204,7 +204,7 @@ namespace {
 // The analysis as first written, every statement through every comment step,
 // the unit folded from the back: the oracle of the one below.
 std::pair<带注释编译单元, 列<语义标记草稿>> 解析带注释声明列_参照(const 字符串& 文件名, const 列<列<表达式>>& 语句列,
-                                                             bool 要标记) {
+                                                                  bool 要标记) {
   // Parse forwards, in source order; then fold the unit from the back, where
   // a comment-only statement hands its comments to what follows it.
   std::vector<std::variant<表达式, 列<字符串>>> 各项;
@@ -259,11 +259,12 @@ struct 已解析声明 {
   列构造器<语义标记草稿> 标记;
   列构造器<字符串> 待定;
   bool 有待定 = false;
-  auto 加标记 = [&](const 列<语义标记草稿>& 各) {
-    for (const 语义标记草稿& m : 各) 标记.加(读字面量 ? 解析语义标记草稿标识符字面量(m) : m);
+  // The parse's marks are walked straight into 标记, never listed on their own.
+  auto 加标记 = [&](const 标记串& 各) {
+    各.逐个([&](const 语义标记草稿& m) { 标记.加(读字面量 ? 解析语义标记草稿标识符字面量(m) : m); });
   };
   auto 解析 = [&](const 列<表达式>& 列) {
-    return 要标记 ? 解表达式默认操作符及语义标记(文件名, 列) : 表达式解析结果(解表达式默认操作符(文件名, 列), 罄);
+    return 要标记 ? 进行解析及标记串(文件名, 列) : std::pair<表达式, 标记串>(解表达式默认操作符(文件名, 列), 标记串());
   };
   auto 加声明 = [&](表达式 式, bool 可含) {
     if (有待定) {
@@ -280,7 +281,7 @@ struct 已解析声明 {
     ++句号;
     if (语句.是罄()) continue;
     if (!有注释) {
-      表达式解析结果 结果 = 解析(语句);
+      std::pair<表达式, 标记串> 结果 = 解析(语句);
       加声明(std::move(结果.first), false);
       加标记(结果.second);
       continue;
@@ -294,7 +295,7 @@ struct 已解析声明 {
       continue;
     }
     const auto [附着列, 前置无归属, 后置无归属] = 附着语句内部注释(中间);
-    const 表达式解析结果 结果 = 解析(附着列);
+    const std::pair<表达式, 标记串> 结果 = 解析(附着列);
     const 表达式 带注 = 添加注释列到表达式(结果.first, 前置无归属, 后置无归属);
     加声明(添加顶层注释到表达式(带注, 开头注释, 末尾注释), true);
     加标记(结果.second);
@@ -604,7 +605,7 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单�
 }
 
 std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单元及语义标记_参照(const 字符串& 文件名,
-                                                                           const 列<表达式>& 词法列) {
+                                                                            const 列<表达式>& 词法列) {
   const 列<列<表达式>> 语句列 = 切分顶层语句_参照(词法列);
   const auto [单元, 标记] = 解析带注释声明列_参照(文件名, 语句列, true);
   const 文件定义列 定义列 = 带注释声明列转文件定义列_参照(文件名, 单元.声明列);

@@ -171,15 +171,17 @@ using 规约对 = std::pair<解析栈, 栈素>;
 const 操作符数据结构_组件& 组件于(const 操作符& 符, 整数 序数);
 
 // The fast road (below), in the order of the steps.
-void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式, std::vector<解析栈>& 出);
+void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式,
+                std::vector<解析栈>& 出);
 void 快操作符规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素& 起始元素, const 解析方式& 方式,
                   std::vector<规约对>& 出);
 void 快移位或规约(const 字符串& 文件名, const 解析栈& 起始栈, const 栈素* 移入, std::size_t 数, const 解析方式& 方式,
                   std::vector<解析栈>& 出);
 void 快一步(const 字符串& 文件名, const 解析栈& 栈, const 列<表达式>& 输入, const 失败回调类型& 失败回调,
             const 解析方式& 方式, std::deque<待处理理解项>& 工作);
-列<表达式解析结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
-                              const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式);
+struct 快结果;
+std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
+                               const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式);
 
 template <class T>
 列<T> 成列(std::vector<T>& v) {
@@ -488,7 +490,9 @@ namespace {
   return 成列(出);
 }
 
-列<解析栈> 进行一次栈尾规约_参照(const 字符串& 文件名, const 解析栈& 栈) { return 栈尾规约(文件名, 栈, 解析方式{true}); }
+列<解析栈> 进行一次栈尾规约_参照(const 字符串& 文件名, const 解析栈& 栈) {
+  return 栈尾规约(文件名, 栈, 解析方式{true});
+}
 
 列<规约对> 进行操作符规约_参照(const 字符串& 文件名, const 解析栈& 栈, const 栈素& 元素) {
   return 操作符规约(文件名, 栈, 元素, 解析方式{true});
@@ -532,6 +536,26 @@ namespace {
     if (下.是罄()) return 可有(表达式解析结果(式节点(空缺, 罄), 罄));
     if (下.尾().是罄() && 下.头().种类() == 栈素种类::栈式) {
       return 可有(表达式解析结果(下.头().式(), 方式.标记 ? 下.头().标记们() : 列<语义标记草稿>()));
+    }
+  }
+  失败回调("全栈非单一表达式：", s);
+  return 可无;
+}
+
+// A finished reading of the fast road: the marks stay joined until the caller
+// reads them.
+struct 快结果 {
+  表达式 式;
+  标记串 标记;
+};
+
+// 完成检查 on the fast road.
+或可有<快结果> 快完成检查(const 解析栈& s, const 失败回调类型& 失败回调, const 解析方式& 方式) {
+  if (!s.是罄() && s.头().种类() == 栈素种类::栈文件结尾) {
+    const 解析栈& 下 = s.尾();
+    if (下.是罄()) return 可有(快结果{式节点(空缺, 罄), 标记串()});
+    if (下.尾().是罄() && 下.头().种类() == 栈素种类::栈式) {
+      return 可有(快结果{下.头().式(), 方式.标记 ? 下.头().标记串们() : 标记串()});
     }
   }
   失败回调("全栈非单一表达式：", s);
@@ -654,7 +678,8 @@ bool 快匹配参数(整数 标号, const 栈素* const* 各素, const 列<操�
 
 // 栈尾规约 of the stack 额外 on 栈 (额外 null: 栈 itself), the new stacks
 // appended to 出.
-void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式, std::vector<解析栈>& 出) {
+void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解析栈& 栈, const 解析方式& 方式,
+                std::vector<解析栈>& 出) {
   auto 整栈 = [&]() -> 解析栈 { return 额外 ? 缀(*额外, 栈) : 栈; };
   const 栈素* 顶 = 额外 ? 额外 : (栈.是罄() ? nullptr : &栈.头());
   const 解析栈* 顶下 = 额外 ? &栈 : (栈.是罄() ? nullptr : &栈.尾());
@@ -895,14 +920,14 @@ const 栈素& 文件结尾素() {
   return *素;
 }
 
-列<表达式解析结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
-                              const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
+std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
+                               const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
   std::deque<待处理理解项> 工作;
   for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
-  列构造器<表达式解析结果> 结果;
+  std::vector<快结果> 结果;
   std::size_t 结果数 = 0;
   for (const 表达式解析结果& r : 已有结果) {
-    结果.加(r);
+    结果.push_back({r.first, 标记串(r.second)});
     ++结果数;
   }
   // Every reading alive counts, pending or finished. A step's alternatives
@@ -924,36 +949,51 @@ const 栈素& 文件结尾素() {
     借来的<解析栈> 各栈;
     快移位或规约(文件名, 已有, &文件结尾素(), 1, 方式, *各栈);
     for (const 解析栈& s : *各栈) {
-      或可有<表达式解析结果> r = 完成检查(s, 失败回调, 方式);
+      或可有<快结果> r = 快完成检查(s, 失败回调, 方式);
       if (r.是可有()) {
-        结果.加(r.内容());
+        结果.push_back(r.内容());
         ++结果数;
         检查上限();
       }
     }
   }
-  return 结果.完成(罄);
+  return 结果;
 }
 
-表达式解析结果 解析(const 字符串& 文件名, const 列<表达式>& 词法元素, const 解析方式& 方式) {
+// The finished readings of a parse as 列<表达式解析结果>.
+列<表达式解析结果> 结果成列(const std::vector<快结果>& 各) {
+  列构造器<表达式解析结果> b;
+  for (const 快结果& r : 各) b.加(表达式解析结果(r.式, r.标记.展开()));
+  return b.完成(罄);
+}
+
+std::pair<表达式, 标记串> 解析(const 字符串& 文件名, const 列<表达式>& 词法元素, const 解析方式& 方式) {
   const 引用类<列<解析栈>> 失败记录 = 新引用(列<解析栈>());
   const 失败回调类型 失败回调 = [失败记录](const 字符串& 消息, const 解析栈& 栈) -> 有 {
     详细调试打印行([&] { return "分支解析失败，" + 消息 + "，栈：" + 栈表示(栈); });
     return 写引用(失败记录, 缀(栈, 读引用(失败记录)));
   };
-  const 列<表达式解析结果> 结果们 = 尝试运行(
-      [&]() -> 列<表达式解析结果> {
+  // The reference road's readings come as a list; each one's marks become a
+  // single leaf, which reads out as that very list.
+  std::vector<快结果> 结果们 = 尝试运行(
+      [&]() -> std::vector<快结果> {
         const 列<待处理理解项> 起始{待处理理解项(解析栈(), 词法元素)};
-        return 方式.参照 ? 全部步骤(文件名, 罄, 起始, 失败回调, 方式) : 快全部步骤(文件名, 罄, 起始, 失败回调, 方式);
+        if (!方式.参照) return 快全部步骤(文件名, 罄, 起始, 失败回调, 方式);
+        std::vector<快结果> 各;
+        for (const 表达式解析结果& r : 全部步骤(文件名, 罄, 起始, 失败回调, 方式)) {
+          各.push_back({r.first, 标记串(r.second)});
+        }
+        return 各;
       },
-      [](const 字符串& 消息) -> 列<表达式解析结果> { 发生事故(消息); });
-  if (!结果们.是罄() && 结果们.尾().是罄()) return 结果们.头();
-  if (结果们.是罄()) {
+      [](const 字符串& 消息) -> std::vector<快结果> { 发生事故(消息); });
+  if (结果们.size() == 1) return {std::move(结果们.front().式), std::move(结果们.front().标记)};
+  if (结果们.empty()) {
     发生事故("无法解析，可能的理解：\n" + 间合("，\n", 态射(读引用(失败记录), 栈表示)) + "\n输入是：" +
              表达式列表示(词法元素));
   }
-  发生事故("多于一个解法：\n" + 间合("\n", 态射(结果们, [](const 表达式解析结果& r) { return 表达式表示(r.first); })) +
-           "\n输入是：" + 表达式列表示(词法元素));
+  列构造器<字符串> 各式;
+  for (const 快结果& r : 结果们) 各式.加(表达式表示(r.式));
+  发生事故("多于一个解法：\n" + 间合("\n", 各式.完成(罄)) + "\n输入是：" + 表达式列表示(词法元素));
 }
 
 }  // namespace
@@ -969,15 +1009,21 @@ const 栈素& 文件结尾素() {
 
 列<表达式解析结果> 所有步骤(const 字符串& 文件名, 列<表达式解析结果> 已有结果, 列<待处理理解项> 待处理理解,
                             const 失败回调类型& 失败回调) {
-  return 快全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{});
+  return 结果成列(快全部步骤(文件名, 已有结果, 待处理理解, 失败回调, 解析方式{}));
 }
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素) {
+  auto [式, 标记] = 解析(文件名, 词法元素, 解析方式{});
+  return {std::move(式), 标记.展开()};
+}
+
+std::pair<表达式, 标记串> 进行解析及标记串(const 字符串& 文件名, const 列<表达式>& 词法元素) {
   return 解析(文件名, 词法元素, 解析方式{});
 }
 
 表达式解析结果 进行解析及语义标记_参照(const 字符串& 文件名, const 列<表达式>& 词法元素) {
-  return 解析(文件名, 词法元素, 解析方式{true});
+  auto [式, 标记] = 解析(文件名, 词法元素, 解析方式{true});
+  return {std::move(式), 标记.展开()};
 }
 
 表达式 进行解析(const 字符串& 文件名, const 列<表达式>& 词法元素) {

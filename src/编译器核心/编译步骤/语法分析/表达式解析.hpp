@@ -1,6 +1,6 @@
 // 结构操作符们, 类型操作符们, 控制操作符们, 操作符在集合中, 操作符标记种类,
 // 规约组件语义标记, 匹配组件获取参数, 进行一次栈尾规约, 进行操作符规约, 移位或规约一步,
-// 所有步骤, 单一步骤, 进行解析及语义标记, 进行解析, 解表达式默认操作符及语义标记,
+// 所有步骤, 单一步骤, 进行解析及语义标记, 进行解析及标记串, 进行解析, 解表达式默认操作符及语义标记,
 // 解表达式默认操作符, 解表达式.
 //
 // The expression parser: a nondeterministic shift/reduce parser over the mixfix
@@ -66,7 +66,7 @@ const 列<操作符>& 控制操作符们();
 // marks copied at every reduction), that the tests hold the parser's road to.
 列<解析栈> 进行一次栈尾规约_参照(const 字符串& 文件名, const 解析栈& 栈);
 列<std::pair<解析栈, 操作符数据结构_栈素>> 进行操作符规约_参照(const 字符串& 文件名, const 解析栈& 栈,
-                                                                const 操作符数据结构_栈素& 元素);
+                                                               const 操作符数据结构_栈素& 元素);
 列<解析栈> 移位或规约一步_参照(const 字符串& 文件名, const 解析栈& 栈, const 解析栈& 待移入);
 
 // ---------------------------------------------------------------------------
@@ -85,6 +85,9 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 inline constexpr 整数 理解数上限 = 100000;
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
+// The same parse, its marks left joined, for a caller that walks them once
+// (标记串::逐个) instead of keeping their list.
+std::pair<表达式, 标记串> 进行解析及标记串(const 字符串& 文件名, const 列<表达式>& 词法元素);
 // The same parse by the definitions' own algorithms step by step: keyword
 // tables and the continuation search derived afresh at every step, marks
 // copied at every reduction. Slow; the oracle that the tests hold the parser to.

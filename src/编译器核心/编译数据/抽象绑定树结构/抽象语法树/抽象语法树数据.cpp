@@ -9,33 +9,7 @@ namespace 棠舟 {
 // ---------------------------------------------------------------------------
 // 节点名称
 
-struct 节点名称::文本 {
-  std::size_t 计数;
-  字符串 串[2];
-  列<字符串> 串列[2];
-};
-
-void 节点名称::文本指针::加一(文本* p) noexcept { ++p->计数; }
-void 节点名称::文本指针::减一(文本* p) noexcept {
-  if (--p->计数 == 0) delete p;
-}
-
-namespace {
-const 字符串& 空串() {
-  static const 字符串 空;
-  return 空;
-}
-const 列<字符串>& 空列() {
-  static const 列<字符串> 空;
-  return 空;
-}
-}  // namespace
-
 小数 节点名称::小数值() const { return std::bit_cast<小数>(数_[0]); }
-const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0] : 空串(); }
-const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1] : 空串(); }
-const 列<字符串>& 节点名称::列一() const { return 文本_.get() ? 文本_.get()->串列[0] : 空列(); }
-const 列<字符串>& 节点名称::列二() const { return 文本_.get() ? 文本_.get()->串列[1] : 空列(); }
 
 bool operator==(const 节点名称& a, const 节点名称& b) {
   if (a.种类_ != b.种类_ || a.枚举_ != b.枚举_ || a.数_[0] != b.数_[0] || a.数_[1] != b.数_[1]) return false;
@@ -81,21 +55,6 @@ void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整�
 // ---------------------------------------------------------------------------
 // 表达式
 
-struct 表达式::式结点 : 头 {
-  节点名称 节点;
-  列<表达式> 子节点;
-};
-struct 表达式::绑定结点 : 头 {
-  或可有<字符串> 名;
-  表达式 体;
-};
-struct 表达式::绑定变量结点 : 头 {
-  整数 序数;
-};
-struct 表达式::自由变量结点 : 头 {
-  字符串 名;
-};
-
 表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
   return 表达式(new 表达式::式结点{{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
 }
@@ -105,31 +64,6 @@ struct 表达式::自由变量结点 : 头 {
 表达式 绑定变量(整数 序数) { return 表达式(new 表达式::绑定变量结点{{1, nullptr, 表达式构造器::绑定变量}, 序数}); }
 表达式 自由变量(字符串 名) {
   return 表达式(new 表达式::自由变量结点{{1, nullptr, 表达式构造器::自由变量}, std::move(名)});
-}
-
-const 节点名称& 表达式::节点() const {
-  assert(是式节点());
-  return static_cast<const 式结点*>(头_)->节点;
-}
-const 列<表达式>& 表达式::子节点() const {
-  assert(是式节点());
-  return static_cast<const 式结点*>(头_)->子节点;
-}
-const 或可有<字符串>& 表达式::绑定名() const {
-  assert(是绑定());
-  return static_cast<const 绑定结点*>(头_)->名;
-}
-const 表达式& 表达式::绑定体() const {
-  assert(是绑定());
-  return static_cast<const 绑定结点*>(头_)->体;
-}
-整数 表达式::序数() const {
-  assert(是绑定变量());
-  return static_cast<const 绑定变量结点*>(头_)->序数;
-}
-const 字符串& 表达式::变量名() const {
-  assert(是自由变量());
-  return static_cast<const 自由变量结点*>(头_)->名;
 }
 
 namespace {

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -212,6 +213,8 @@ class 节点名称 {
   整数 数一() const { return 数_[0]; }
   整数 数二() const { return 数_[1]; }
   小数 小数值() const;
+  // Inline below, where the texts are complete: the parser reads them at
+  // every lexeme.
   const 字符串& 串一() const;
   const 字符串& 串二() const;
   const 列<字符串>& 列一() const;
@@ -246,6 +249,8 @@ class 节点名称 {
     static void 减一(文本* p) noexcept;
     文本* p_ = nullptr;
   };
+  static const 字符串& 空串();
+  static const 列<字符串>& 空列();
 
   constexpr 节点名称(节点种类 种类, std::uint8_t 枚举, 整数 数一, 整数 数二)
       : 种类_(种类), 枚举_(枚举), 数_{数一, 数二} {}
@@ -257,6 +262,29 @@ class 节点名称 {
   整数 数_[2];         // integer fields; 小数节点 keeps its value's bits in 数_[0]
   文本指针 文本_;      // texts and text lists; null when the kind has none
 };
+
+struct 节点名称::文本 {
+  std::size_t 计数;
+  字符串 串[2];
+  列<字符串> 串列[2];
+};
+
+inline void 节点名称::文本指针::加一(文本* p) noexcept { ++p->计数; }
+inline void 节点名称::文本指针::减一(文本* p) noexcept {
+  if (--p->计数 == 0) delete p;
+}
+inline const 字符串& 节点名称::空串() {
+  static const 字符串 空;
+  return 空;
+}
+inline const 列<字符串>& 节点名称::空列() {
+  static const 列<字符串> 空;
+  return 空;
+}
+inline const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0] : 空串(); }
+inline const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1] : 空串(); }
+inline const 列<字符串>& 节点名称::列一() const { return 文本_.get() ? 文本_.get()->串列[0] : 空列(); }
+inline const 列<字符串>& 节点名称::列二() const { return 文本_.get() ? 文本_.get()->串列[1] : 空列(); }
 
 // The constructors' one way in; use the kind functions below.
 struct 节点名称建 {
@@ -468,6 +496,8 @@ class 表达式 {
   bool 是绑定变量() const { return 头_->构造器 == 表达式构造器::绑定变量; }
   bool 是自由变量() const { return 头_->构造器 == 表达式构造器::自由变量; }
 
+  // The readers are inline below, after the node types: the parser calls
+  // them at every lexeme.
   // 式节点
   const 节点名称& 节点() const;
   const 列<表达式>& 子节点() const;
@@ -507,6 +537,46 @@ class 表达式 {
 
   头* 头_;
 };
+
+struct 表达式::式结点 : 头 {
+  节点名称 节点;
+  列<表达式> 子节点;
+};
+struct 表达式::绑定结点 : 头 {
+  或可有<字符串> 名;
+  表达式 体;
+};
+struct 表达式::绑定变量结点 : 头 {
+  整数 序数;
+};
+struct 表达式::自由变量结点 : 头 {
+  字符串 名;
+};
+
+inline const 节点名称& 表达式::节点() const {
+  assert(是式节点());
+  return static_cast<const 式结点*>(头_)->节点;
+}
+inline const 列<表达式>& 表达式::子节点() const {
+  assert(是式节点());
+  return static_cast<const 式结点*>(头_)->子节点;
+}
+inline const 或可有<字符串>& 表达式::绑定名() const {
+  assert(是绑定());
+  return static_cast<const 绑定结点*>(头_)->名;
+}
+inline const 表达式& 表达式::绑定体() const {
+  assert(是绑定());
+  return static_cast<const 绑定结点*>(头_)->体;
+}
+inline 整数 表达式::序数() const {
+  assert(是绑定变量());
+  return static_cast<const 绑定变量结点*>(头_)->序数;
+}
+inline const 字符串& 表达式::变量名() const {
+  assert(是自由变量());
+  return static_cast<const 自由变量结点*>(头_)->名;
+}
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
 表达式 绑定(或可有<字符串> 名, 表达式 体);
