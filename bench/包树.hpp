@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "测量.hpp"
+
 namespace 棠舟::基准 {
 
 inline void 写入(const std::string& 路径, const std::string& 内容) {
@@ -114,11 +116,6 @@ inline 运行所得 运行(const std::vector<std::string>& 参数, const std::st
   所得.峰值KiB = 用量.ru_maxrss;
   所得.状态 = WIFEXITED(状态) ? WEXITSTATUS(状态) : -1;
   return 所得;
-}
-
-inline double 中位数(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The zadodu next to this benchmark program.

@@ -71,9 +71,9 @@ inline double 线程CPU秒() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-inline double 中位(std::vector<double> 各) {
-  std::sort(各.begin(), 各.end());
-  return 各[各.size() / 2];
+inline double 中位数(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // f() run 次数 times back to back, each timed in this thread's CPU time: the
@@ -86,7 +86,7 @@ double 连续中位秒数(int 次数, F&& f) {
     f();
     各.push_back(线程CPU秒() - 始);
   }
-  return 中位(std::move(各));
+  return 中位数(std::move(各));
 }
 
 // 基线() and f() by turns, 轮数 times each, every run timed in this thread's
@@ -103,7 +103,7 @@ std::pair<double, double> 轮流中位秒数(int 轮数, B&& 基线, F&& f) {
     f();
     本.push_back(线程CPU秒() - 始);
   }
-  return {中位(std::move(基)), 中位(std::move(本))};
+  return {中位数(std::move(基)), 中位数(std::move(本))};
 }
 
 // f(t) timed, with its time as a ratio to the baseline's: 基线秒数 is called
