@@ -15,6 +15,32 @@ void 写到标准错误(std::string_view 文字) {
 
 }  // namespace
 
+字符串 显示控制字符(std::string_view 文字) {
+  static constexpr char 数位[] = "0123456789abcdef";
+  字符串 出;
+  出.reserve(文字.size());
+  for (const char 字 : 文字) {
+    const auto 字节 = static_cast<unsigned char>(字);
+    if ((字节 < 0x20 && 字 != '\n' && 字 != '\t') || 字节 == 0x7F) {
+      const char 转义[] = {'\\', 'x', 数位[字节 >> 4], 数位[字节 & 0xF]};
+      出.append(转义, 4);
+    } else {
+      出.push_back(字);
+    }
+  }
+  return 出;
+}
+
+字符串 截取前部(std::string_view 文字, std::size_t 上限) {
+  if (文字.size() <= 上限) return 字符串(文字);
+  // A character is at most one leading byte and three continuation bytes.
+  std::size_t 止 = 上限;
+  for (int i = 0; i < 3 && 止 > 0 && (static_cast<unsigned char>(文字[止]) & 0xC0) == 0x80; ++i) --止;
+  字符串 出(文字.substr(0, 止));
+  出 += "…";
+  return 出;
+}
+
 void 原生失败(std::string_view 消息) {
   写到标准错误(消息);
   std::fputc('\n', stderr);

@@ -8,6 +8,15 @@
 
 namespace 棠舟 {
 
+// Outside text in a line that reports a failure: every C0 control character but
+// newline and tab, and DEL, shown as "\x" and two lower-case hexadecimal digits,
+// so that no byte from a file or a peer can move the cursor or forge a line.
+字符串 显示控制字符(std::string_view 文字);
+
+// At most the first 上限 bytes of 文字, cut at a character boundary, then "…"
+// when anything was cut.
+字符串 截取前部(std::string_view 文字, std::size_t 上限);
+
 // A failing native primitive: the message and a newline on standard error, then
 // an ordinary exit with status 1 (standard output flushed, exit actions run).
 // Not an exception, so no protected run can catch it.
