@@ -18,8 +18,7 @@ namespace {
 void 写到(std::FILE* 流, const 字符串& 文字, bool 换行) {
   std::string_view 截断(文字.data(), 文字.size());
   截断 = 截断.substr(0, 截断.find('\0'));
-  // The first call that fails sets errno; the later ones of the same write
-  // fail the same way or not at all.
+  // The errno of the first of the three calls that fails is the one kept.
   errno = 0;
   bool 成 = std::fwrite(截断.data(), 1, 截断.size(), 流) == 截断.size();
   int 错误号 = errno;
