@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Standard output is flushed by the ordinary exit.
         子进程情形{"uncaught", {"raise", "未捕获：值"}, "before", 头两行 + "未捕获：值\n", 1},
-        // The message is written up to its first NUL.
-        子进程情形{"uncaught_cut_at_nul", {"raise-with-nul"}, "", 头两行 + "cut\n", 1},
+        // A NUL in the message is shown, not taken for its end.
+        子进程情形{"uncaught_nul_shown", {"raise-with-nul"}, "", 头两行 + "cut\\x00off\n", 1},
         子进程情形{"raise_in_handler", {"raise-in-handler"}, "", 头两行 + "handler saw body\n", 1},
         子进程情形{"raise_after_protected_run", {"caught-then-raise"}, "", 头两行 + "after\n", 1},
         // The escape leaves the protected run without its handler; the raise

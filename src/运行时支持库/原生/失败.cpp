@@ -1,8 +1,11 @@
 #include "运行时支持库/原生/失败.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "运行时支持库/原生/标准流.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -45,7 +48,7 @@ void 原生失败(std::string_view 消息) {
   写到标准错误(消息);
   std::fputc('\n', stderr);
   std::fflush(stderr);
-  std::exit(1);
+  std::exit(计入标准输出失败(1));
 }
 
 void 原生失败(std::string_view 细节行, std::string_view 消息) {
@@ -57,10 +60,14 @@ void 原生失败(std::string_view 细节行, std::string_view 消息) {
 void 全局异常处理器(const 字符串& 值) {
   std::fputs("未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\n", stderr);
   std::fflush(stderr);
-  写到标准错误(值);
+  // Escaping never shortens a byte, so one byte past the limit of the message
+  // is enough to show it cut; the rest is never escaped.
+  const std::string_view 前部(值.data(), std::min(值.size(), 未捕捉消息上限 + 1));
+  const 字符串 显示 = 截取前部(显示控制字符(前部), 未捕捉消息上限);
+  std::fwrite(显示.data(), 1, 显示.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
-  std::exit(1);
+  std::exit(计入标准输出失败(1));
 }
 
 void 内部错误(std::string_view 消息, std::string_view 转储) {

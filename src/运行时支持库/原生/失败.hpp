@@ -2,6 +2,7 @@
 // handler of an error nothing caught, and an internal fault.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "运行时支持库/原生/值.hpp"
@@ -26,8 +27,13 @@ namespace 棠舟 {
 // its first NUL, followed by a newline).
 [[noreturn]] void 原生失败(std::string_view 细节行, std::string_view 消息);
 
+// The most of an uncaught error's message that is shown, in bytes.
+inline constexpr std::size_t 未捕捉消息上限 = 64 * 1024;
+
 // The handler current when no protected run is active: the two header lines,
-// the message up to its first NUL and a newline on standard error, exit 1.
+// then on standard error the message with its control characters shown
+// (显示控制字符), at most its first 未捕捉消息上限 bytes (截取前部), and a
+// newline; exit 1.
 [[noreturn]] void 全局异常处理器(const 字符串& 值);
 
 // A state that correct code never reaches: message, the value's dump line, abort

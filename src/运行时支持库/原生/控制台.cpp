@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "运行时支持库/原生/失败.hpp"
+#include "运行时支持库/原生/标准流.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -17,9 +18,19 @@ namespace {
 void 写到(std::FILE* 流, const 字符串& 文字, bool 换行) {
   std::string_view 截断(文字.data(), 文字.size());
   截断 = 截断.substr(0, 截断.find('\0'));
-  std::fwrite(截断.data(), 1, 截断.size(), 流);
-  if (换行) std::fputc('\n', 流);
-  std::fflush(流);
+  // The errno of the first of the three calls that fails is the one kept.
+  errno = 0;
+  bool 成 = std::fwrite(截断.data(), 1, 截断.size(), 流) == 截断.size();
+  int 错误号 = errno;
+  if (换行 && std::fputc('\n', 流) == EOF && 成) {
+    成 = false;
+    错误号 = errno;
+  }
+  if (std::fflush(流) != 0 && 成) {
+    成 = false;
+    错误号 = errno;
+  }
+  if (!成 && 流 == stdout) 记下标准输出失败(错误号);
 }
 
 void 检查长度(std::size_t 长) {

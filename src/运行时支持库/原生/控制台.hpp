@@ -1,5 +1,7 @@
 // Console natives. Writers write their text up to its first NUL byte; standard
-// output is flushed after every write, standard error is unbuffered. Reading,
+// output is flushed after every write, standard error is unbuffered. A failed
+// write of standard output is not reported at once: the run goes on, and its
+// end reports it and fails (标准流.hpp). Reading,
 // the terminal tests, raw input mode and key reading work on descriptor 0.
 #pragma once
 

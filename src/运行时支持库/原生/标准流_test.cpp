@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 
 #include "分叉运行.hpp"
 #include "testkit.hpp"
+#include "运行时支持库/原生/失败.hpp"
+#include "运行时支持库/原生/控制台.hpp"
 
 namespace 棠舟 {
 namespace {
@@ -55,6 +59,48 @@ TEST(标准流, 关闭的标准流打开为空设备) {
     });
     EXPECT_EQ(r.状态, 0);
     EXPECT_BYTES(r.标准输出, e.结果);
+  }
+}
+
+const std::string 写满 = "写入标准输出失败：No space left on device\n";
+
+// Each console writer of standard output counts, the standard error writer
+// does not; the end of the run reports the first failure once and fails.
+TEST(标准流, 标准输出写入失败使运行失败) {
+  const struct {
+    const char* 名;
+    std::function<void()> 写;
+    int 终态;  // the status the run would end with
+    int 状态;
+    std::string 标准错误;
+  } 例[] = {
+      {"print", [] { 棠舟_打印字符串("x"); }, 0, 1, 写满},
+      {"print_empty", [] { 棠舟_打印字符串(""); }, 0, 0, ""},
+      {"line", [] { 棠舟_打印行(""); }, 0, 1, 写满},
+      {"twice", [] { 棠舟_打印行("a"), 棠舟_打印行("b"); }, 0, 1, 写满},
+      {"failing_run_keeps_status", [] { 棠舟_打印行("a"); }, 3, 3, 写满},
+      // Left in the buffer, it fails only at the flush of the run's end.
+      {"unflushed", [] { std::fputs("x", stdout); }, 0, 1, 写满},
+      // The two fatal ends report it after their own output.
+      {"native_failure", [] { 棠舟_打印行("a"), 原生失败("m"); }, 0, 1, "m\n" + 写满},
+      {"uncaught_error",
+       [] { 棠舟_打印行("a"), 全局异常处理器("m"); },
+       0,
+       1,
+       "未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\nm\n" + 写满},
+      // Standard error on /dev/full as well: its write fails unseen.
+      {"stderr_only", [] { 棠舟_标准错误打印行("e"); }, 0, 0, ""},
+  };
+  for (const auto& e : 例) {
+    const bool 错也满 = std::string(e.名) == "stderr_only";
+    const 测试::子进程结果 r = 测试::分叉运行([&] {
+      const int 满 = open("/dev/full", O_WRONLY);
+      if (满 < 0 || dup2(满, 1) < 0 || (错也满 && dup2(满, 2) < 0)) _exit(9);
+      e.写();
+      std::exit(计入标准输出失败(e.终态));
+    });
+    EXPECT_EQ(r.状态, e.状态) << e.名;
+    EXPECT_BYTES(r.标准错误, e.标准错误) << e.名;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "运行时支持库/原生/失败.hpp"
+#include "运行时支持库/原生/标准流.hpp"
 
 namespace 棠舟 {
 
@@ -17,6 +18,6 @@ std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称) {
 
 void 棠舟_删除环境变量(const 字符串& 名称) { unsetenv(名称.c_str()); }
 
-void 棠舟_退出进程(整数 状态) { std::exit(static_cast<int>(状态)); }
+void 棠舟_退出进程(整数 状态) { std::exit(计入标准输出失败(static_cast<int>(状态))); }
 
 }  // namespace 棠舟

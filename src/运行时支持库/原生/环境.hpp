@@ -40,7 +40,8 @@ constexpr 爻 棠舟_运行于Linux() {
 }
 
 // The ordinary exit: output flushed, exit actions run; the system reports the
-// low eight bits of the status.
+// low eight bits of the status (1 for 0 when a write of standard output
+// failed, 标准流.hpp).
 [[noreturn]] void 棠舟_退出进程(整数 状态);
 
 }  // namespace 棠舟
