@@ -3,11 +3,13 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +117,76 @@ inline 运行所得 运行(const std::vector<std::string>& 参数, const std::st
   所得.合计秒 = 秒(用量.ru_utime) + 秒(用量.ru_stime);
   所得.峰值KiB = 用量.ru_maxrss;
   所得.状态 = WIFEXITED(状态) ? WEXITSTATUS(状态) : -1;
+  return 所得;
+}
+
+// One finished child run under limits: its CPU time (user + system, its
+// children's included), its peak resident size, how it ended, and how many
+// bytes it wrote to standard output and standard error.
+struct 受限所得 {
+  double CPU秒 = 0;
+  long 峰值KiB = 0;
+  int 状态 = -1;  // exit status when it exited, else -1
+  int 信号 = 0;   // the signal that ended it, else 0
+  std::size_t 输出字节 = 0;
+  std::size_t 错误字节 = 0;
+};
+
+// Runs 参数 in 目录 with at most CPU秒上限 of CPU time (SIGXCPU past it) and
+// 地址上限 bytes of address space (allocations fail past it), standard input
+// empty; both outputs are read and counted, not kept, however long they are.
+inline 受限所得 受限运行(const std::vector<std::string>& 参数, const std::string& 目录, long CPU秒上限,
+                         unsigned long long 地址上限, const std::map<std::string, std::string>& 环境 = {}) {
+  int 出[2], 错[2];
+  if (pipe(出) != 0 || pipe(错) != 0) throw std::runtime_error("pipe");
+  const pid_t 子 = fork();
+  if (子 == 0) {
+    const int 空 = open("/dev/null", O_RDONLY);
+    dup2(空, 0);
+    dup2(出[1], 1);
+    dup2(错[1], 2);
+    for (int fd : {出[0], 出[1], 错[0], 错[1], 空}) close(fd);
+    const rlimit CPU{static_cast<rlim_t>(CPU秒上限), static_cast<rlim_t>(CPU秒上限 + 2)};
+    const rlimit 地址{static_cast<rlim_t>(地址上限), static_cast<rlim_t>(地址上限)};
+    setrlimit(RLIMIT_CPU, &CPU);
+    setrlimit(RLIMIT_AS, &地址);
+    if (chdir(目录.c_str()) != 0) _exit(126);
+    for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
+    std::vector<char*> 各;
+    for (const std::string& a : 参数) 各.push_back(const_cast<char*>(a.c_str()));
+    各.push_back(nullptr);
+    execvp(各[0], 各.data());
+    _exit(127);
+  }
+  close(出[1]);
+  close(错[1]);
+  受限所得 所得;
+  pollfd 各端[2] = {{出[0], POLLIN, 0}, {错[0], POLLIN, 0}};
+  std::size_t* 计数[2] = {&所得.输出字节, &所得.错误字节};
+  char 块[65536];
+  for (int 开着 = 2; 开着 > 0;) {
+    if (poll(各端, 2, -1) < 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (各端[i].fd < 0 || 各端[i].revents == 0) continue;
+      const ssize_t n = read(各端[i].fd, 块, sizeof 块);
+      if (n > 0) {
+        *计数[i] += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        close(各端[i].fd);
+        各端[i].fd = -1;
+        --开着;
+      }
+    }
+  }
+  int 状态;
+  rusage 用量{};
+  wait4(子, &状态, 0, &用量);
+  所得.CPU秒 = 秒(用量.ru_utime) + 秒(用量.ru_stime);
+  所得.峰值KiB = 用量.ru_maxrss;
+  所得.状态 = WIFEXITED(状态) ? WEXITSTATUS(状态) : -1;
+  所得.信号 = WIFSIGNALED(状态) ? WTERMSIG(状态) : 0;
   return 所得;
 }
 

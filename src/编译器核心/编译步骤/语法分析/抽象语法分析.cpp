@@ -1,6 +1,7 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -241,6 +242,9 @@ struct 已解析声明 {
   带注释编译单元 单元;
   std::vector<bool> 可含注释;
   列<语义标记草稿> 标记;
+  // With 读字面量: what reading the first mark that fails raised. It is raised
+  // only after the definitions' own passes, which come first.
+  std::optional<字符串> 标记事故;
 };
 
 // 要标记 false: the marks are not wanted, so none are read out or gathered.
@@ -251,17 +255,31 @@ struct 已解析声明 {
 // the comment steps, which would hand it back unchanged and find no texts.
 // 含注释, when given, tells for each statement whether it holds a lexical
 // comment, as 切分顶层语句带注释标志 found while cutting.
-// 读字面量: the marks are gathered through 解析语义标记草稿标识符字面量.
+// 读字面量: the marks are gathered through 解析语义标记草稿标识符字面量,
+// each as it comes. Only a numeral-like text can make that raise, and then
+// the error must wait: every later statement is parsed and the definitions
+// converted, merged and resolved first, any of which may raise before it. So
+// the message is kept (标记事故) and no later mark is gathered.
 已解析声明 解析声明(const 字符串& 文件名, const 列<列<表达式>>& 语句列, bool 要标记,
                     const std::vector<bool>* 含注释 = nullptr, bool 读字面量 = false) {
   列构造器<表达式> 声明;
   std::vector<bool> 可含注释;
   列构造器<语义标记草稿> 标记;
+  std::optional<字符串> 标记事故;
   列构造器<字符串> 待定;
   bool 有待定 = false;
+  auto 读标记 = [&](const 语义标记草稿& m) {
+    if (标记事故) return;
+    if (!读字面量 || m.种类 != 引用标识符标记 || !可能是数字(m.文字)) {
+      标记.加(m);
+      return;
+    }
+    尝试运行([&] { 标记.加(解析语义标记草稿标识符字面量(m)); },
+             [&](const 字符串& 消息) { 标记事故 = 消息; });
+  };
   // The parse's marks are walked straight into 标记, never listed on their own.
   auto 加标记 = [&](const 标记串& 各) {
-    各.逐个([&](const 语义标记草稿& m) { 标记.加(读字面量 ? 解析语义标记草稿标识符字面量(m) : m); });
+    if (!标记事故) 各.逐个(读标记);
   };
   auto 解析 = [&](const 列<表达式>& 列) {
     return 要标记 ? 进行解析及标记串(文件名, 列) : std::pair<表达式, 标记串>(解表达式默认操作符(文件名, 列), 标记串());
@@ -301,7 +319,8 @@ struct 已解析声明 {
     加标记(结果.second);
   }
   列<字符串> 文件尾注释 = 有待定 ? 待定.完成() : 列<字符串>();
-  return {构造带注释编译单元(声明.完成(), std::move(文件尾注释)), std::move(可含注释), 标记.完成(罄)};
+  return {构造带注释编译单元(声明.完成(), std::move(文件尾注释)), std::move(可含注释), 标记.完成(罄),
+          std::move(标记事故)};
 }
 
 }  // namespace
@@ -586,6 +605,7 @@ std::pair<文件定义列, 列<语义标记草稿>> 抽象语法解析编译单�
   const 文件定义列 定义列 = 转文件定义列(文件名, r.单元.声明列, &r.可含注释);
   const 文件定义列 归并 = 归并类型声明文件定义列(定义列);
   文件定义列 结果 = 解析文件定义列标识符字面量(归并);
+  if (r.标记事故) 发生事故(std::move(*r.标记事故));
   return {std::move(结果), std::move(r.标记)};
 }
 

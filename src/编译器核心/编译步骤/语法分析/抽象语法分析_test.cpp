@@ -1,5 +1,6 @@
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -379,6 +380,91 @@ TEST(抽象语法分析_参照, 随机文件与参照同果) {
   // Both kinds of file were met, and failures among them.
   EXPECT_GT(有错, 20);
   EXPECT_GT(有注, 200);
+}
+
+// Random files that reach every pass's errors: statements that do not parse,
+// names that are no free variable, file operations, type declarations without
+// their definition, and identifiers that the numeral reading fails on (bytes
+// of the digits' texts that are no whole digit) or reads, in every place: as a
+// value (the literal pass sees it), as a definition's or a binder's name (only
+// the marks hold it). Constructor declarations and bare expressions draw
+// fresh numbers on the way.
+字符串 随机多错文件(std::mt19937& 源) {
+  const std::vector<const char*> 名 = {"「甲」", "「f」", "「\xe9\x9b」", "「\xb6」", "「1\xe9\x9b」", "「\xe9\x9b点5」",
+                                       "「三」", "「3.5」", "「一二」", "「十二」", "「1.2.3」", "「阳」", "「\xff」",
+                                       "「《《内建爻：阴》》」", "「点」", "「.」", "「零\x9b」"};
+  const std::vector<std::vector<const char*>> 句式 = {
+      {"名", "者", "名", "也"},
+      {"名", "即", "会", "名", "而", "名", "也"},
+      {"名", "乃", "「整数」", "也"},
+      {"名", "乃", "化", "「整数」", "而", "「整数」", "也"},
+      {"名", "立", "名", "也"},
+      {"名"},
+      {"名", "于", "名"},
+      {"「依赖」", "者", "「列」", "【", "名", "，", "『a』", "】", "也"},
+      {"『串』", "者", "名", "也"},
+      {"寻", "名", "之书"},
+      {"寻", "『甲』", "之书"},
+      {"名", "者", "也"},
+      {"名", "名"},
+      {"虑", "名", "者", "名", "而", "名"},
+  };
+  const int 句数 = static_cast<int>(源() % 6);
+  字符串 文本;
+  for (int i = 0; i < 句数; ++i) {
+    for (const char* w : 句式[源() % 句式.size()]) {
+      文本 += 字符串(w) == "名" ? 名[源() % 名.size()] : w;
+    }
+    文本 += "。";
+  }
+  return 文本;
+}
+
+TEST(抽象语法分析_参照, 各步之错与参照同果) {
+  // Both roads, with and without the marks, against their oracles: the same
+  // definitions, marks, first error and number of fresh values drawn.
+  std::mt19937 源(23);
+  const char* const 各种结局[] = {"<none>", "无法解析，", "无法解析单个字符", "顶层声明名称必须是自由变量",
+                                 "文件操作路径必须是结构路径表达式", "缺少包上下文", "类型声明之后必须紧接其定义"};
+  std::map<字符串, int> 各错;
+  for (int 轮 = 0; 轮 < 3000; ++轮) {
+    const 字符串 文本 = 随机多错文件(源);
+    const 列<表达式> 词法列 = 词法解析顶层(文本);
+    const 结局 快 = 运行([&](整数 起) { return 相对定义表示(抽象语法解析编译单元顶层("f.tz", 词法列), 起); });
+    const 结局 参 = 运行([&](整数 起) { return 相对定义表示(抽象语法解析编译单元_参照("f.tz", 词法列), 起); });
+    ASSERT_EQ(快, 参) << 测试::码点(文本);
+    const 结局 快标 = 运行([&](整数 起) {
+      const auto [定义, 标记] = 抽象语法解析编译单元顶层及语义标记("f.tz", 词法列);
+      return 相对定义表示(定义, 起) + 标记表示(标记);
+    });
+    const 结局 参标 = 运行([&](整数 起) {
+      const auto [定义, 标记] = 抽象语法解析编译单元及语义标记_参照("f.tz", 词法列);
+      return 相对定义表示(定义, 起) + 标记表示(标记);
+    });
+    ASSERT_EQ(快标, 参标) << 测试::码点(文本);
+    for (const char* 错 : 各种结局) {
+      if (参标.错.rfind(错, 0) == 0) ++各错[错];
+    }
+  }
+  // Every kind of ending was met, each many times.
+  for (const char* 错 : 各种结局) EXPECT_GT(各错[错], 30) << 错;
+}
+
+TEST(抽象语法分析, 标记的数字错在各步之后) {
+  // A mark the numeral reading fails on raises only after every statement is
+  // parsed and the definitions converted, merged and resolved.
+  auto 带标记 = [](const 字符串& 文本) {
+    return 测试::事故([&] { 抽象语法解析编译单元顶层及语义标记("f.tz", 词法解析顶层(文本)); });
+  };
+  const 字符串 后句不通 = 测试::事故([] { 分析("「b」者也。"); });
+  EXPECT_BYTES(带标记("「a」者「\xe9\x9b」也。「b」者也。"), 后句不通);
+  EXPECT_BYTES(带标记("「\xe9\x9b」者「a」也。「f」乃「整数」也。"),
+               "类型声明之后必须紧接其定义：期待定义f，但已经到达文件结尾");
+  EXPECT_BYTES(带标记("「\xe9\x9b」者「a」也。『s』者「a」也。"),
+               "顶层声明名称必须是自由变量，得到：" + 表达式表示(式节点(字符串节点("s"), 罄)));
+  // Only the marks hold the name: the plain road reads the file.
+  EXPECT_EQ(长度(分析("「\xe9\x9b」者「a」也。")), 1);
+  EXPECT_BYTES(带标记("「\xe9\x9b」者「a」也。"), "无法解析单个字符");
 }
 
 TEST(抽象语法分析_参照, 注释移交与文件尾) {

@@ -163,25 +163,38 @@ std::pair<爻, 列<表达式>> 向词法列最近承载元素添加注释(const 
 
 // The nearest carrier to the left of a trailing comment is the last carrier
 // kept so far, so one pass with its position does what rescanning the
-// reversed prefix would.
+// reversed prefix would. The texts for that carrier are added together when
+// the next carrier takes its place (or at the end), which is what adding them
+// one by one gives, without copying its growing list at every comment.
 std::pair<列<表达式>, 列<字符串>> 附着后置词法注释(const 列<表达式>& 式们) {
   std::vector<表达式> 已过;
   std::optional<std::size_t> 最近承载;
+  std::vector<字符串> 待加;
   列构造器<字符串> 未附着;
+  auto 加给承载 = [&] {
+    if (待加.empty()) return;
+    列构造器<字符串> 文字们;
+    for (字符串& t : 待加) 文字们.加(std::move(t));
+    待加.clear();
+    表达式& 承载 = 已过[*最近承载];
+    承载 = 添加注释列到表达式(承载, 罄, 文字们.完成());
+  };
   for (const 表达式& 当前 : 式们) {
     if (表达式是词法注释(当前) && 词法注释方向(当前) == 后置注释) {
-      const 字符串 文字 = 词法注释文字(当前);
       if (最近承载) {
-        表达式& 承载 = 已过[*最近承载];
-        承载 = 添加单个注释到表达式(承载, 文字, 后置注释);
+        待加.push_back(词法注释文字(当前));
       } else {
-        未附着.加(文字);
+        未附着.加(词法注释文字(当前));
       }
       continue;
     }
-    if (表达式可承载词法注释(当前)) 最近承载 = 已过.size();
+    if (表达式可承载词法注释(当前)) {
+      加给承载();
+      最近承载 = 已过.size();
+    }
     已过.push_back(当前);
   }
+  加给承载();
   return {成列(std::move(已过)), 未附着.完成()};
 }
 

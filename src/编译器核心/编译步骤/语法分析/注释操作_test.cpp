@@ -196,6 +196,25 @@ TEST(注释操作, 语句内部注释的附着) {
 
 // Random lexeme runs, with and without comments, through the attachment and
 // through its two passes run in turn.
+TEST(注释操作, 一个承载的许多后置注释) {
+  // Every trailing comment of a long run goes to the same carrier: they are
+  // added together, in order, however many they are (one by one, each would
+  // copy the carrier's list so far).
+  const 字符串 文本 = "「甲」" + [] {
+    字符串 t;
+    for (int i = 0; i < 200000; ++i) t += "「：" + std::to_string(i) + "：」";
+    return t;
+  }() + "『s』「：尾：」";
+  const auto [附着, 未附着] = 附着后置词法注释(词法解析顶层(文本));
+  EXPECT_TRUE(未附着.是罄());
+  ASSERT_EQ(长度(附着), 2);
+  const 列<字符串>& 甲的 = 附着.头().节点().列二();
+  ASSERT_EQ(长度(甲的), 200000);
+  EXPECT_EQ(甲的.头(), "0");
+  EXPECT_EQ(第N个(199999, 甲的), "199999");
+  EXPECT_EQ(附着.尾().头().节点().列二(), 列<字符串>{"尾"});
+}
+
 TEST(注释操作, 语句内部注释与两遍一致) {
   const char* 片[] = {"「甲」", "『s』", "若", "则", "「：p：」", "「：t：」", "\n", "【", "】"};
   std::mt19937 源(7);
