@@ -36,6 +36,20 @@ using 测试::读出;
 
 const std::string 好令牌(64, 'a');
 
+// The memory bound holds for the program as built for use; a build with
+// AddressSanitizer keeps shadow memory and freed blocks besides.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool 有内存检查器 = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool 有内存检查器 = true;
+#else
+constexpr bool 有内存检查器 = false;
+#endif
+#else
+constexpr bool 有内存检查器 = false;
+#endif
+
 // A socket on 127.0.0.1 with a port of its own.
 int 监听本机(int& 端口) {
   const int 监听 = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -387,7 +401,9 @@ TEST_F(发布防护测试, 读不成JSON的大回应引文有界且内存有界)
     const std::string 头 = "失败：所有者「o」的包「甲」：";
     EXPECT_BYTES(以此开头的行(出, 头), 头 + e.消息全文.substr(0, 止) + "…");
     EXPECT_LT(出.size(), 8000u) << 出.substr(0, 8000);
-    EXPECT_LT(用量.ru_maxrss, 100 * 1024) << "KiB";
+    if (!有内存检查器) {
+      EXPECT_LT(用量.ru_maxrss, 100 * 1024) << "KiB";
+    }
     EXPECT_EQ(读出(输出 + "/o/甲/0.1.0/发布.zip.回应.json").size(), e.回应.size());
   }
 }
