@@ -1,9 +1,8 @@
 #include "启动.hpp"
 
+#include <sys/resource.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
-#else
-#include <sys/resource.h>
 #endif
 
 #include <cstdint>
@@ -43,15 +42,14 @@ namespace 棠舟::启动 {
 
 namespace {
 
-// A core file would hold the upload token; on Linux the setting is not passed
-// on to children, so their own dumps are untouched.
+// A core file would hold the upload token. The limit, soft and hard, is
+// inherited: no child, curl with the token included, can write one either.
 void 禁止核心转储() {
 #if defined(__linux__)
   prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-#else
+#endif
   const rlimit 无{0, 0};
   setrlimit(RLIMIT_CORE, &无);
-#endif
 }
 
 }  // namespace

@@ -765,6 +765,8 @@ TEST_F(发布程序测试, 服务地址只认简单形式且curl不展开地址)
     ASSERT_FALSE(凭据们.empty());
     const std::vector<std::string> 期望{"-q",
                                         "--globoff",
+                                        "--noproxy",
+                                        "127.0.0.1",
                                         "--config",
                                         凭据们.back(),
                                         "--silent",

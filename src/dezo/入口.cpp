@@ -17,7 +17,7 @@
 #include "dezo/发行材料.hpp"
 #include "包配置/包依赖.hpp"
 #include "包配置/配置解析.hpp"
-#include "拓展库/癸象工具/癸象解析.hpp"
+#include "拓展库/癸象工具/癸象移位规约解析.hpp"
 #include "构建基础/包定位.hpp"
 #include "标准库/操作系统/命令行参数.hpp"
 #include "标准库/操作系统/子进程.hpp"
@@ -30,6 +30,7 @@
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
 #include "运行时支持库/原生/子进程.hpp"
+#include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/环境.hpp"
 
 namespace 棠舟::dezo::入口 {
@@ -37,6 +38,12 @@ namespace 棠舟::dezo::入口 {
 namespace {
 
 constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h";
+constexpr const char* 输出位置错误 = "输出须在扫描目录之外或 .tzbuild 内，避免将发行材料再次收进源码";
+constexpr const char* 测试服务头 = "http://127.0.0.1:";
+
+// The bytes of a refused reply's message that are built: more than 节选 looks
+// at, so the quote is the one the whole message would give.
+constexpr std::size_t 回应消息上限 = 8192;
 
 // The token as the environment held it at start-up.
 字符串& 所收令牌() {
@@ -69,7 +76,7 @@ constexpr const char* 选项错误 = "未知选项或缺少参数，请运行 -h
     }
     return 阳;
   }
-  const 字符串 测试头 = "http://127.0.0.1:";
+  const 字符串 测试头 = 测试服务头;
   if (!串开头是它吗(测试头, 服务)) return 阴;
   std::size_t i = 测试头.size();
   const std::size_t 端口起 = i;
@@ -114,14 +121,14 @@ extern "C" void 凭据信号处理(int 信号) {
 }
 
 // Once per process: the exit hook (ordinary ends and native failures) and the
-// handlers of the signals that end a run; a signal ignored from the start stays
-// ignored.
+// handlers of the signals that end a run, Ctrl-\ included; a signal ignored
+// from the start stays ignored.
 void 守住凭据() {
   static bool 已守 = false;
   if (已守) return;
   已守 = true;
   std::atexit(删凭据);
-  for (const int 信号 : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int 信号 : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction 原有 {};
     if (sigaction(信号, nullptr, &原有) != 0 || 原有.sa_handler == SIG_IGN) continue;
     struct sigaction 新 {};
@@ -129,6 +136,13 @@ void 守住凭据() {
     sigemptyset(&新.sa_mask);
     sigaction(信号, &新, nullptr);
   }
+}
+
+// Release materials may not be kept in the scanned tree, but for its
+// ".tzbuild": the next release would carry them as sources.
+爻 可放发行(const 字符串& 目录, const 字符串& 根, const 字符串& 构建区) {
+  const 爻 在外 = !字符串相等吗(目录, 根) && !路径位于目录(目录, 根);
+  return 在外 || 路径位于目录(目录, 构建区);
 }
 
 // The running program's own file: the toolchain sits beside it.
@@ -194,25 +208,29 @@ const 字符串& 上传令牌() { return 所收令牌(); }
     有凭据 = 1;
   }
   写文件(凭据, 合并片段({"header = \"Authorization: Bearer ", 令牌, "\"\n"}));
-  const 列<字符串> 参数列{"-u",
-                          "TZ_UPLOAD_TOKEN",
-                          "curl",
-                          "-q",
-                          "--globoff",
-                          "--config",
-                          凭据,
-                          "--silent",
-                          "--show-error",
-                          "--fail-with-body",
-                          "--connect-timeout",
-                          "30",
-                          "--max-time",
-                          "1800",
-                          "--header",
-                          "Content-Type: application/zip",
-                          "--data-binary",
-                          合并片段({"@", 归档}),
-                          合并片段({服务, "/api/releases/zip"})};
+  列构造器<字符串> 参数们;
+  for (const char* 参数 : {"-u", "TZ_UPLOAD_TOKEN", "curl", "-q", "--globoff"}) 参数们.加(参数);
+  // A proxy would see the test address's plain HTTP, token and all.
+  if (串开头是它吗(测试服务头, 服务)) {
+    参数们.加("--noproxy");
+    参数们.加("127.0.0.1");
+  }
+  const 字符串 余下参数[] = {"--config",
+                            凭据,
+                            "--silent",
+                            "--show-error",
+                            "--fail-with-body",
+                            "--connect-timeout",
+                            "30",
+                            "--max-time",
+                            "1800",
+                            "--header",
+                            "Content-Type: application/zip",
+                            "--data-binary",
+                            合并片段({"@", 归档}),
+                            合并片段({服务, "/api/releases/zip"})};
+  for (const 字符串& 参数 : 余下参数) 参数们.加(参数);
+  const 列<字符串> 参数列 = 参数们.完成();
   const 字符串 回应 = 尝试运行([&]() -> 字符串 { return 求有限输出("env", 参数列, 1048576, "服务回应超过 1 MiB"); },
                                [&](const 字符串& 消息) -> 字符串 {
                                  删文件(凭据);
@@ -222,7 +240,10 @@ const 字符串& 上传令牌() { return 所收令牌(); }
   删文件(凭据);
   有凭据 = 0;
   写文件(合并片段({归档, ".回应.json"}), 回应);
-  const 癸象 值 = 癸象解析(回应);
+  // A refused reply is quoted like any outside text, and its message is not
+  // built longer than the quote needs.
+  const 癸象 值 = 尝试运行([&]() -> 癸象 { return 癸象移位规约解析_消息限长(回应, 回应消息上限); },
+                           [](const 字符串& 消息) -> 癸象 { 发生事故(节选(消息)); });
   if (值.构造器号() != 癸象::对象号) 发生事故("服务回应不是 JSON 对象");
   const 列<癸象成员> 标记 = 滤([](const 癸象成员& 成员) { return 字符串相等吗(成员.first, "incomplete"); }, 值.字段());
   const 爻 齐全 =
@@ -249,11 +270,15 @@ const 字符串& 上传令牌() { return 所收令牌(); }
       },
       索引);
   须(!选中.是罄(), "没有匹配的包");
+  列构造器<字符串> 版本们;
   for (const 包记录& 记录 : 选中) {
     const 字符串 全名 = 包全名(记录);
     const 包 所读 = 解析包文件(记录.文件);
-    打印行(合并片段({全名, "  版本：", 包版本(所读)}));
+    const 字符串 版本 = 包版本(所读);
+    打印行(合并片段({全名, "  版本：", 版本}));
+    版本们.加(版本);
   }
+  const 列<字符串> 选中版本 = 版本们.完成();
   if (模式 == "计划") {
     打印行("以上仅为计划；加 --打包 或 --发布 执行。");
     return 元;
@@ -270,9 +295,8 @@ const 字符串& 上传令牌() { return 所收令牌(); }
   const 字符串 所求输出 = 绝对径(输出目录);
   建目录(所求输出);
   const 字符串 输出 = 真实路径(所求输出);
-  const 爻 在外 = !字符串相等吗(输出, 根) && !路径位于目录(输出, 根);
-  const 爻 在构建区 = 路径位于目录(输出, 路径合并(根, ".tzbuild"));
-  须(在外 || 在构建区, "输出须在扫描目录之外或 .tzbuild 内，避免将发行材料再次收进源码");
+  const 字符串 构建区 = 路径合并(根, ".tzbuild");
+  须(可放发行(输出, 根, 构建区), 输出位置错误);
 
   for (const char* 名 : {"文档网站生成器", "源码树浏览器"}) {
     const 字符串 程序名 = 合并片段({"tz", 名});
@@ -292,10 +316,18 @@ const 字符串& 上传令牌() { return 所收令牌(); }
   const 字符串 锁 = 路径合并(输出, ".发布锁");
   须(子进程_运行("mkdir", {锁}), "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁");
   列构造器<爻> 结果们;
+  auto 版本位 = 选中版本.begin();
   for (const 包记录& 记录 : 选中) {
+    const 字符串& 版本 = *版本位;
+    ++版本位;
     const 爻 成 = 尝试运行(
         [&]() -> 爻 {
           打印行(合并片段({"处理：", 包全名(记录)}));
+          // The owner and name come from the package file, so the version
+          // folder can lie elsewhere than the output folder does.
+          const 字符串 版本目录 = 路径合并(输出, 合并片段({记录.所有者, "/", 记录.名, "/", 版本}));
+          须(可放发行(版本目录, 根, 构建区), 输出位置错误);
+          须(!路径位于目录(版本目录, 锁), "版本目录不可位于 .发布锁 内");
           const 字符串 归档 = 制作归档(索引, 记录, 工具链, 输出, 系统名, 机器名);
           if (发布) {
             上传归档(服务, 令牌, 归档);
@@ -305,7 +337,7 @@ const 字符串& 上传令牌() { return 所收令牌(); }
           return 阳;
         },
         [&](const 字符串& 消息) -> 爻 {
-          打印行(合并片段({"失败：", 包全名(记录), "：", 消息}));
+          打印行(显示控制字符(合并片段({"失败：", 包全名(记录), "：", 消息})));
           return 阴;
         });
     结果们.加(成);

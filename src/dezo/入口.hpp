@@ -78,11 +78,15 @@ const 字符串& 上传令牌();
 // Posts the ZIP to the service with curl and checks the reply, which is kept
 // beside the ZIP. The token reaches curl only through a credentials file of
 // its own, removed before the reply is looked at, and also when the process
-// ends otherwise: at exit, or on SIGINT, SIGTERM or SIGHUP, which end curl too.
-// At most 1 MiB of reply is read.
+// ends otherwise: at exit, or on SIGINT, SIGTERM, SIGHUP or SIGQUIT, which end
+// curl too. The plain-HTTP test address never goes through a proxy. At most
+// 1 MiB of reply is read; a refused reply is quoted as 节选 quotes.
 有 上传归档(const 字符串& 服务, const 字符串& 令牌, const 字符串& 归档);
 
-// One batch over the current directory. Returns only when nothing failed.
+// One batch over the current directory. Returns only when nothing failed. A
+// package whose version folder would lie in the scanned tree (but for its
+// ".tzbuild") or in the lock fails before anything is made for it; the
+// "失败：" lines show control characters as "\x" escapes.
 有 执行批次(const 选项& 选);
 
 void 主程序();

@@ -168,5 +168,38 @@ TEST_F(入口_上传测试, 回应不合要求时回应文件已写) {
   }
 }
 
+// The test address is plain HTTP: no proxy may carry it. An https address
+// keeps the user's proxy settings (the first test above).
+TEST_F(入口_上传测试, 测试地址绕过代理) {
+  测试::路径前置 前置(下("bin"));
+  答(0, "{\"incomplete\":false}");
+  测试::捕获输出(1, [&] { 上传归档("http://127.0.0.1:9/p", 令牌, 归档); });
+  const std::vector<std::string> 参数 = 参数们();
+  ASSERT_EQ(参数.size(), 18u) << 读出(下("args"));
+  EXPECT_EQ(std::vector<std::string>(参数.begin(), 参数.begin() + 5),
+            (std::vector<std::string>{"-q", "--globoff", "--noproxy", "127.0.0.1", "--config"}));
+  EXPECT_EQ(参数.back(), "http://127.0.0.1:9/p/api/releases/zip");
+}
+
+// A refused reply is quoted escaped and cut like any outside text; the reply
+// file keeps it byte for byte.
+TEST_F(入口_上传测试, 拒绝回应的消息转义并截短) {
+  测试::路径前置 前置(下("bin"));
+  const std::string 回应 = "\x1b[2K\r" + std::string(1000000, 'x');
+  答(0, 回应);
+  EXPECT_BYTES(事故([&] { 上传归档("https://s.example", 令牌, 归档); }),
+               ("不期待的字符：\\x1b[2K\\x0d" + std::string(5000, 'x')).substr(0, 4096) + "…");
+  EXPECT_BYTES(读出(归档 + ".回应.json"), 回应);
+  答(0, std::string(1 << 20, '['));
+  EXPECT_BYTES(事故([&] { 上传归档("https://s.example", 令牌, 归档); }), [] {
+    std::string 全 = "40不期待的文件结尾未完成数组空";
+    while (全.size() < 5000) 全 += "+未完成数组空";
+    // 4096 falls inside a character: the cut goes back to its start.
+    std::size_t 止 = 4096;
+    while ((static_cast<unsigned char>(全[止]) & 0xC0) == 0x80) --止;
+    return 全.substr(0, 止) + "…";
+  }());
+}
+
 }  // namespace
 }  // namespace 棠舟::dezo::入口

@@ -11,6 +11,7 @@
 #include "标准库/网络/超文本传输协议.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
+#include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/子进程.hpp"
 
 namespace 棠舟 {
@@ -30,11 +31,9 @@ namespace 棠舟 {
 
 字符串 节选(const 字符串& 文字) {
   constexpr std::size_t 上限 = 4096;
-  if (文字.size() <= 上限) return 文字;
-  // A UTF-8 character has at most three continuation bytes.
-  std::size_t 止 = 上限;
-  for (int i = 0; i < 3 && (static_cast<unsigned char>(文字[止]) & 0xC0) == 0x80; ++i) --止;
-  return 合并片段({文字.substr(0, 止), "…"});
+  // Escaping only lengthens a text, and the cut looks at no byte past the
+  // limit: the first 上限 + 1 bytes give the quote the whole text gives.
+  return 截取前部(显示控制字符(std::string_view(文字).substr(0, 上限 + 1)), 上限);
 }
 
 namespace {

@@ -19,8 +19,9 @@ namespace 棠舟 {
 // Without every trailing line feed; a carriage return before them stays.
 字符串 去尾(const 字符串& 文字);
 
-// A text as a printed line quotes it: its first 4096 bytes, cut at a UTF-8
-// character boundary and followed by "…" when cut; a shorter text unchanged.
+// A text as a printed line quotes it: control characters shown as "\x" escapes
+// (显示控制字符), then its first 4096 bytes, cut at a UTF-8 character boundary
+// and followed by "…" when cut; a shorter text otherwise unchanged.
 字符串 节选(const 字符串& 文字);
 
 // The program's standard output less its trailing line feeds; an unsuccessful

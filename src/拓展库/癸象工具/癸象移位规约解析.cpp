@@ -76,8 +76,8 @@ void 值转储<癸象移位规约解析_栈素>::写(std::string& 出, const 癸
   }
 }
 
-癸象移位规约机::癸象移位规约机(const 列<癸象移位规约解析_栈素>& 栈, const 字符流& 流)
-    : 文本_(std::get<0>(流)), 长度_(std::get<1>(流)), 位置_(std::get<2>(流)) {
+癸象移位规约机::癸象移位规约机(const 列<癸象移位规约解析_栈素>& 栈, const 字符流& 流, std::size_t 消息上限)
+    : 文本_(std::get<0>(流)), 长度_(std::get<1>(流)), 位置_(std::get<2>(流)), 消息上限_(消息上限) {
   for (const 癸象移位规约解析_栈素& e : 栈) {
     switch (e.构造器号()) {
       case 癸象移位规约解析_栈素::关键字号: 栈_.emplace_back(关键字帧{e.文字()}); break;
@@ -97,9 +97,13 @@ void 值转储<癸象移位规约解析_栈素>::写(std::string& 出, const 癸
 字符流 癸象移位规约机::当前流() const { return 字符流(文本_, 长度_, 位置_); }
 
 字符串 癸象移位规约机::栈文字(const 字符串& 分隔) const {
-  列构造器<字符串> 各文字;
-  for (auto i = 栈_.rbegin(); i != 栈_.rend(); ++i) {
-    各文字.加(std::visit(
+  // Appended in place: a list of one text per element costs several times the
+  // joined text on a deep stack. The total is checked as the list join checks it.
+  拼接长度计 长度(通字符拼接超限);
+  字符串 出;
+  bool 首个 = true;
+  for (auto i = 栈_.rbegin(); i != 栈_.rend() && 出.size() < 消息上限_; ++i) {
+    const 字符串 文字 = std::visit(
         [](const auto& f) -> 字符串 {
           using 型 = std::decay_t<decltype(f)>;
           if constexpr (std::is_same_v<型, 关键字帧>) return 关键字表示(f.k);
@@ -108,15 +112,30 @@ void 值转储<癸象移位规约解析_栈素>::写(std::string& 出, const 癸
           if constexpr (std::is_same_v<型, 对象帧>) return 对象表示(f.成员.empty());
           if constexpr (std::is_same_v<型, 象帧>) return 象表示(f.v);
         },
-        *i));
+        *i);
+    if (!首个) {
+      长度.加(分隔.size());
+      出 += 分隔;
+    }
+    长度.加(文字.size());
+    出 += 文字;
+    首个 = false;
   }
-  return 间合(分隔, 各文字.完成());
+  if (出.size() < 消息上限_) 长度.结束();
+  return 出;
+}
+
+void 癸象移位规约机::报告(字符串 消息) const {
+  if (消息.size() > 消息上限_) 消息.resize(消息上限_);
+  发生事故(std::move(消息));
 }
 
 void 癸象移位规约机::不期待的字符() const {
-  const 字符串 余下 = 字符流获取剩余字符串(当前流());
+  const 字符串& t = 文本_.文字();
+  const std::size_t 起 = static_cast<std::size_t>(位置_);
+  const 字符串 余下 = 消息上限_ < t.size() - 起 ? t.substr(起, 消息上限_) : 字符流获取剩余字符串(当前流());
   const 字符串 栈 = 栈文字("|||||");
-  发生事故(合并片段({"不期待的字符：", 余下, "\n\n，", 栈}));
+  报告(合并片段({"不期待的字符：", 余下, "\n\n，", 栈}));
 }
 
 癸象移位规约机::对象帧* 癸象移位规约机::键下的对象(std::size_t 键位) {
@@ -137,7 +156,7 @@ void 癸象移位规约机::不期待的字符() const {
       return 阳;
     }
   }
-  发生事故(字符串拼接("40不期待的文件结尾", 栈文字("+")));
+  报告(字符串拼接("40不期待的文件结尾", 栈文字("+")));
 }
 
 爻 癸象移位规约机::走一步() {
@@ -284,5 +303,17 @@ void 癸象移位规约机::不期待的字符() const {
 }
 
 癸象 癸象移位规约解析(const 字符串& 文本) { return 移位规约(罄, 创建字符流(文本)); }
+
+癸象 癸象移位规约解析_消息限长(const 字符串& 文本, std::size_t 消息上限) {
+  // The machine bounds the messages it builds; the string reader's few fixed
+  // messages are cut here.
+  return 尝试运行(
+      [&]() -> 癸象 {
+        癸象移位规约机 机(罄, 创建字符流(文本), 消息上限);
+        while (!机.走一步()) {}
+        return 机.结果();
+      },
+      [&](const 字符串& 消息) -> 癸象 { 发生事故(消息.substr(0, 消息上限)); });
+}
 
 }  // namespace 棠舟

@@ -1,5 +1,5 @@
 // 癸象移位规约解析_栈素, 关键字, 未完成数字, 未完成数组, 未完成对象, 象,
-// 癸象移位规约解析_栈素表示, 移位规约, 癸象移位规约解析.
+// 癸象移位规约解析_栈素表示, 移位规约, 癸象移位规约解析, 癸象移位规约解析_消息限长.
 //
 // JSON text to 癸象 by a shift-reduce automaton over a character stream. The
 // dialect is small: no signs, no exponents; numbers are runs of digits and
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -77,8 +78,10 @@ struct 值转储<癸象移位规约解析_栈素> {
 // messages show the stack, and they show it as the element texts above.
 class 癸象移位规约机 {
  public:
-  // 栈 with its top at the head.
-  癸象移位规约机(const 列<癸象移位规约解析_栈素>& 栈, const 字符流& 流);
+  // 栈 with its top at the head. The messages raised carry at most their
+  // first 消息上限 bytes, and no more of them is built.
+  癸象移位规约机(const 列<癸象移位规约解析_栈素>& 栈, const 字符流& 流,
+                 std::size_t 消息上限 = std::numeric_limits<std::size_t>::max());
 
   // One step: 阳 once the read has finished with 结果(). Raises the reader's
   // messages for input it refuses.
@@ -104,8 +107,11 @@ class 癸象移位规约机 {
   using 帧 = std::variant<关键字帧, 数字帧, 数组帧, 对象帧, 象帧>;
 
   爻 结束时一步();
-  // The texts of the stack, top first, joined with 分隔.
+  // The texts of the stack, top first, joined with 分隔; once 消息上限_ bytes
+  // stand, the rest of the stack is left out.
   字符串 栈文字(const 字符串& 分隔) const;
+  // The message's first 消息上限_ bytes.
+  [[noreturn]] void 报告(字符串 消息) const;
   [[noreturn]] void 不期待的字符() const;
   // The 象 (癸象字符串) key and 未完成对象 under a value and a ":" keyword on top
   // (4a, 6a), or under the top itself (7); nullptr when they are not there.
@@ -116,6 +122,7 @@ class 癸象移位规约机 {
   可索引字符串 文本_;
   整数 长度_;
   整数 位置_;
+  std::size_t 消息上限_;
   癸象 结果_;
 };
 
@@ -124,5 +131,10 @@ class 癸象移位规约机 {
 
 // The empty stack and the text's stream at position 0.
 癸象 癸象移位规约解析(const 字符串& 文本);
+
+// 癸象移位规约解析 whose messages carry only their first 消息上限 bytes: a
+// caller that quotes only the start of a refusal need not have a text built
+// as long as the input and its stack together.
+癸象 癸象移位规约解析_消息限长(const 字符串& 文本, std::size_t 消息上限);
 
 }  // namespace 棠舟

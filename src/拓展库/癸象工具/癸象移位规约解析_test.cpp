@@ -1,5 +1,6 @@
 #include "拓展库/癸象工具/癸象移位规约解析.hpp"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,44 @@ TEST(癸象移位规约解析_癸象解析, 大文本与深嵌套不耗尽栈) {
     }();
     EXPECT_EQ(癸象表示(癸象解析(深对象)), 深对象);
   });
+}
+
+// The read with a message bound gives the same value, and as message the
+// first bytes of the unbounded read's message; checked against it on random
+// texts over the reader's characters and a few others.
+TEST(癸象移位规约解析_癸象解析, 消息限长时消息是完整消息的前部) {
+  auto 限长失败 = [](const std::string& 文本, std::size_t 上限) {
+    return 尝试运行(
+        [&]() -> 字符串 { return 字符串拼接("值：", 癸象表示(癸象移位规约解析_消息限长(文本, 上限))); },
+        [](const 字符串& m) { return m; });
+  };
+  auto 完整 = [](const std::string& 文本) {
+    return 尝试运行([&]() -> 字符串 { return 字符串拼接("值：", 癸象表示(癸象解析(文本))); },
+                    [](const 字符串& m) { return m; });
+  };
+  const std::vector<std::string> 片 = {"[", "]", "{", "}", ",", ":", " ", "1", "2.5", "\"\"", "\"ab\"", "null",
+                                       "true", "fals", "x", "中", "\x80", "\"\\", "\x1b"};
+  std::mt19937 随机(20261227);
+  for (int 次 = 0; 次 < 20000; ++次) {
+    std::string 文本;
+    const int 片数 = static_cast<int>(随机() % 24);
+    for (int i = 0; i < 片数; ++i) 文本 += 片[随机() % 片.size()];
+    const std::size_t 上限 = 随机() % 64;
+    SCOPED_TRACE(文本);
+    const 字符串 全 = 完整(文本);
+    const 字符串 限 = 限长失败(文本, 上限);
+    if (全.rfind("值：", 0) == 0) {
+      EXPECT_BYTES(限, 全);
+    } else {
+      EXPECT_BYTES(限, 全.substr(0, 上限));
+    }
+  }
+  // The rest of a long text and a deep stack are not copied into the message.
+  EXPECT_BYTES(限长失败(std::string(1000000, 'x'), 30), std::string("不期待的字符：").append(9, 'x'));
+  EXPECT_BYTES(限长失败(std::string(1 << 20, '['), 40),
+               std::string("40不期待的文件结尾未完成数组空+未完成数组空").substr(0, 40));
+  EXPECT_BYTES(限长失败("[\"" + std::string(100000, 'a') + "\" x", 40),
+               (std::string("不期待的字符：x\n\n，象\"") + std::string(100, 'a')).substr(0, 40));
 }
 
 }  // namespace
