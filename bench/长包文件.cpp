@@ -1,9 +1,11 @@
 // One long package file, three shapes of its dependency list at 1,000,
 // 10,000 and 100,000 items: a flat list of names, a list of owner
 // dictionaries, and 「列」 nested that deep. Each is timed through the front
-// end (lexing and top-level analysis) and through the whole package reader;
-// 倍数 is its CPU time over that of lexing the same text (medians, the two run
-// by turns), and 每项纳秒 that CPU time per item, which stays flat when the cost is linear.
+// end (lexing and top-level analysis) and through the whole package reader
+// (for the files over 1 MiB, which 解析包文件 refuses, the read and the text
+// reader); 倍数 is its CPU time over that of lexing the same text (medians,
+// the two run by turns), and 每项纳秒 that CPU time per item, which stays flat
+// when the cost is linear.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "包配置/配置解析.hpp"
+#include "标准库/操作系统/文件系统.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 #include "测量.hpp"
@@ -90,8 +93,11 @@ void 包读取(benchmark::State& state) {
   const std::string 路径 = 目录 + "/长包。包。棠";
   ::mkdir(目录.c_str(), 0700);
   { std::ofstream(路径, std::ios::binary) << t; }
+  // 解析包文件 refuses a file over 1 MiB unread; past that size the file is
+  // read and its text handed to the reader, which takes any size.
+  const bool 超限 = t.size() > 包文件字节上限;
   auto 一次 = [&] {
-    const 包解析结果 r = 尝试解析包文件(路径);
+    const 包解析结果 r = 超限 ? 尝试解析包文本(路径, 读文件(路径)) : 尝试解析包文件(路径);
     benchmark::DoNotOptimize(&r);
   };
   const auto [词法秒, 秒] = 基准::轮流中位秒数(

@@ -3,11 +3,13 @@
 // file and the message, and no nesting depth ends the program by a signal.
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include <gtest/gtest.h>
 
 #include "发布夹具.hpp"
 #include "testkit.hpp"
+#include "运行时支持库/原生/失败.hpp"
 
 namespace {
 
@@ -139,31 +141,146 @@ TEST_F(包文件错误测试, 发现之后才坏的文件只使读它的包失�
   EXPECT_BYTES(r.标准错误, "");
 }
 
-// 「列」 or 「典」 nested 100,000 levels in 依赖: read to the end and refused
-// with the field's message, on the default stack and on a 256 KiB one.
-TEST_F(包文件错误测试, 十万层嵌套的依赖被读完并以字段消息拒绝) {
-  constexpr int 层 = 100000;
+// 「列」 or 「典」 nested in 依赖 as deep as a file within the size limit
+// holds: read to the end and refused with the field's message, on the default
+// stack and on a 256 KiB one.
+TEST_F(包文件错误测试, 上限内最深的嵌套依赖被读完并以字段消息拒绝) {
   const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
   const std::string 好 = 读出(丙);
+  // What the levels may take: the limit less the rest of the file.
+  const std::size_t 余量 = (std::size_t{1} << 20) - 好.size() - 64;
+  const std::string 列开 = "「列」【", 列闭 = "】", 典开 = "「典」【「甲」者", 典闭 = "也】";
+  const std::size_t 列层 = 余量 / (列开.size() + 列闭.size()), 典层 = 余量 / (典开.size() + 典闭.size());
+  ASSERT_GT(列层, 60000u);
+  ASSERT_GT(典层, 30000u);
   std::string 列值, 典值;
-  for (int i = 0; i < 层; ++i) 列值 += "「列」【";
+  for (std::size_t i = 0; i < 列层; ++i) 列值 += 列开;
   列值 += "『甲』";
-  for (int i = 0; i < 层; ++i) 列值 += "】";
-  for (int i = 0; i < 层; ++i) 典值 += "「典」【「甲」者";
+  for (std::size_t i = 0; i < 列层; ++i) 列值 += 列闭;
+  for (std::size_t i = 0; i < 典层; ++i) 典值 += 典开;
   典值 += "『甲』";
-  for (int i = 0; i < 层; ++i) 典值 += "也】";
+  for (std::size_t i = 0; i < 典层; ++i) 典值 += 典闭;
   const std::vector<std::pair<std::string, std::string>> 例们{
       {列值, "依赖列表的每项必须是包名字符串或含所有者、包字段的典"},
       {典值, "依赖字段必须是列"},
   };
   for (const auto& [值, 消息] : 例们) {
     写入(丙, 好 + "「依赖」者" + 值 + "也。\n");
+    ASSERT_LE(fs::file_size(丙), std::uintmax_t{1} << 20);
     for (const std::string 栈 : {"", "256"}) {
       const auto r = 运行({}, 栈);
       EXPECT_EQ(r.信号, 0) << 栈;
       EXPECT_EQ(r.状态, 1) << 栈;
       EXPECT_BYTES(r.标准错误, 未捕捉头 + 丙 + "：\n" + 消息 + "\n");
     }
+  }
+}
+
+// A package file over 1 MiB is refused when its turn to be read comes, from
+// its size alone: the files read before it are read as before (a fault there
+// is still the one reported), and a file of exactly 1 MiB is read. The inner
+// package b is always read after the outer a.
+TEST_F(包文件错误测试, 超过1MiB的包文件在轮到它时即被拒绝) {
+  const std::string a = 测试::写包(根 + "/a", "a", "o");
+  const std::string b = 测试::写包(根 + "/a/b", "b", "o");
+  const std::string 好a = 读出(a), 好b = 读出(b);
+  constexpr std::size_t 上限 = std::size_t{1} << 20;
+  // Line feeds after the last statement change nothing of the file's meaning.
+  auto 补到 = [](const std::string& 文本, std::size_t 字节) { return 文本 + std::string(字节 - 文本.size(), '\n'); };
+  const std::string 坏版本 = std::regex_replace(好a, std::regex("0\\.1\\.0"), "0.1");
+  const std::string 超限 = "包描述文件超过 1 MiB";
+  struct 例 {
+    const char* 名;
+    std::string a文本, b文本;
+    std::string 标准错误;  // "" for a plan that lists both
+  };
+  const std::vector<例> 例们{
+      {"b over", 好a, 补到(好b, 上限 + 1), 未捕捉头 + b + "：\n" + 超限 + "\n"},
+      {"a over, b faulty", 补到(好a, 上限 + 1), 好b + "『未完", 未捕捉头 + a + "：\n" + 超限 + "\n"},
+      {"a faulty, b over", 坏版本, 补到(好b, 上限 + 1),
+       未捕捉头 + a + "：\n版本应为三个十进制整数，如 0.1.0\n"},
+      {"both exactly 1 MiB", 补到(好a, 上限), 补到(好b, 上限), ""},
+  };
+  for (const 例& e : 例们) {
+    写入(a, e.a文本);
+    写入(b, e.b文本);
+    for (const std::vector<std::string>& 参数 :
+         std::vector<std::vector<std::string>>{{}, {"--打包", "--工具链", 工具链}}) {
+      if (e.标准错误.empty() && !参数.empty()) continue;
+      const auto r = 运行(参数);
+      EXPECT_BYTES(r.标准错误, e.标准错误) << e.名;
+      if (e.标准错误.empty()) {
+        EXPECT_EQ(r.状态, 0) << e.名;
+        EXPECT_BYTES(r.标准输出, "所有者「o」的包「a」  版本：0.1.0\n所有者「o」的包「b」  版本：0.1.0\n"
+                                 "以上仅为计划；加 --打包 或 --发布 执行。\n");
+      } else {
+        EXPECT_EQ(r.状态, 1) << e.名;
+        EXPECT_BYTES(r.标准输出, "") << e.名;
+        EXPECT_FALSE(fs::exists(根 + "/.tzbuild")) << e.名;
+      }
+    }
+  }
+  // Far larger than memory, and never read: refused all the same. (A file
+  // system without holes in files cannot make one.)
+  写入(a, 好a);
+  std::error_code 错;
+  fs::resize_file(b, std::uintmax_t{1} << 40, 错);
+  if (错) GTEST_SKIP() << "no sparse file: " << 错.message();
+  const auto r = 运行({});
+  fs::remove(b);
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准错误, 未捕捉头 + b + "：\n" + 超限 + "\n");
+}
+
+// The uncaught-error output with the message's control characters either
+// raw (up to a NUL) or shown as escapes: which of the two is the handler's
+// business, not the reader's.
+::testing::AssertionResult 未捕捉输出为(const std::string& 实际, const std::string& 消息) {
+  const std::string 原样 = 未捕捉头 + 消息.substr(0, 消息.find('\0')) + "\n";
+  const std::string 转义 = 未捕捉头 + 棠舟::显示控制字符(消息) + "\n";
+  if (实际 == 原样 || 实际 == 转义) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << 测试::码点(实际) << "\nwant " << 测试::码点(转义);
+}
+
+// An owner holding a NUL (which would cut every path made from it) or an ESC
+// is refused by the name rule, naming the file.
+TEST_F(包文件错误测试, 所有者含控制字符的文件被拒绝并指出文件) {
+  测试::写包(根 + "/甲", "甲", "o");
+  const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
+  const std::string 好 = 读出(丙);
+  for (const std::string& 所有者 : {std::string("示\0例", 7), std::string("示\x1b例"), std::string("示\x7f")}) {
+    写入(丙, std::regex_replace(好, std::regex("『o』"), "『" + 所有者 + "』"));
+    for (const std::vector<std::string>& 参数 :
+         std::vector<std::vector<std::string>>{{}, {"--打包", "--工具链", 工具链}}) {
+      const auto r = 运行(参数);
+      EXPECT_EQ(r.状态, 1) << 测试::码点(所有者);
+      EXPECT_BYTES(r.标准输出, "") << 测试::码点(所有者);
+      EXPECT_TRUE(未捕捉输出为(r.标准错误, 丙 + "：\n名称含非法路径或控制字符：" + 所有者));
+      EXPECT_FALSE(fs::exists(根 + "/.tzbuild"));
+    }
+  }
+}
+
+// A package file whose own name gives no valid short name ends discovery
+// naming the file.
+TEST_F(包文件错误测试, 文件名不合规的包文件在发现时被指出) {
+  测试::写包(根 + "/甲", "甲", "o");
+  const std::vector<std::pair<std::string, std::string>> 例们{
+      {"。包。棠", "包或模块名称不可为空、点或双点"},
+      {"..。包。棠", "包或模块名称不可为空、点或双点"},
+      {"a\\b。包。棠", "名称含非法路径或控制字符：a\\b"},
+  };
+  for (const auto& [文件名, 消息] : 例们) {
+    const std::string 路径 = 根 + "/坏/" + 文件名;
+    写入(路径, "");
+    for (const std::vector<std::string>& 参数 :
+         std::vector<std::vector<std::string>>{{}, {"--打包", "--工具链", 工具链}}) {
+      const auto r = 运行(参数);
+      EXPECT_EQ(r.状态, 1) << 文件名;
+      EXPECT_BYTES(r.标准输出, "") << 文件名;
+      EXPECT_BYTES(r.标准错误, 未捕捉头 + 路径 + "：\n" + 消息 + "\n") << 文件名;
+    }
+    fs::remove(路径);
   }
 }
 

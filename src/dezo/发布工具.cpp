@@ -1,5 +1,8 @@
 #include "dezo/发布工具.hpp"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "标准库/数学运算/数组转换.hpp"
@@ -116,38 +119,79 @@ namespace {
   return 前缀 || 全名 || 后缀;
 }
 
-namespace {
-
-// The Git listing of 相对文件们, narrowed by further pathspecs.
-列<字符串> 列出文件(const 字符串& 文件夹, const 列<字符串>& 排除) {
-  列构造器<字符串> 参数;
-  for (const 字符串& 项 : 列<字符串>{"-C", 文件夹, "-c", "core.quotepath=false", "ls-files", "--cached", "--others",
-                                     "--exclude-standard", "--", "."}) {
-    参数.加(项);
-  }
-  for (const 字符串& 项 : 排除) 参数.加(项);
-  const 字符串 输出 = 求输出("git", 参数.完成());
+列<字符串> 相对文件们(const 字符串& 文件夹) {
+  const 字符串 输出 = 求输出("git", {"-C", 文件夹, "-c", "core.quotepath=false", "ls-files", "--cached", "--others",
+                                     "--exclude-standard", "--", "."});
   return 滤([](const 字符串& 行) { return !行.empty(); }, 按字符串分隔("\n", 输出));
 }
 
-}  // namespace
+namespace {
 
-列<字符串> 相对文件们(const 字符串& 文件夹) { return 列出文件(文件夹, {}); }
+// A path of the listing with a segment ".tzbuild" or ".tzbuild.nosync". A
+// quoted name is tested between its quotes: neither name needs an escape, so
+// the segment stands there as it is.
+爻 在发行区(std::string_view 相对) {
+  if (相对.size() >= 2 && 相对.front() == '"' && 相对.back() == '"') 相对 = 相对.substr(1, 相对.size() - 2);
+  std::size_t 段首 = 0;
+  for (;;) {
+    const std::size_t 段尾 = std::min(相对.find('/', 段首), 相对.size());
+    const std::string_view 段 = 相对.substr(段首, 段尾 - 段首);
+    if (段 == ".tzbuild" || 段 == ".tzbuild.nosync") return 阳;
+    if (段尾 == 相对.size()) return 阴;
+    段首 = 段尾 + 1;
+  }
+}
+
+// The folders already found not to be links, as a tree of path segments
+// below the package folder: each folder is examined once, and a path costs
+// lookups in proportion to its length.
+class 已查文件夹 {
+ public:
+  // The first folder of 相对 (a path below 源目录), from the top down, that
+  // is a symbolic link, as a full path; "" when there is none.
+  字符串 首个链接(const 字符串& 源目录, const 字符串& 相对) {
+    std::size_t 节点 = 0;
+    std::size_t 段首 = 0;
+    for (std::size_t 段尾; (段尾 = 相对.find('/', 段首)) != 字符串::npos; 段首 = 段尾 + 1) {
+      const 字符串 段 = 相对.substr(段首, 段尾 - 段首);
+      const auto 位 = 节点们_[节点].find(段);
+      if (位 != 节点们_[节点].end()) {
+        节点 = 位->second;
+        continue;
+      }
+      const 字符串 文件夹 = 路径合并(源目录, 相对.substr(0, 段尾));
+      if (路径为链接(文件夹)) return 文件夹;
+      节点们_.emplace_back();
+      节点们_[节点].emplace(段, 节点们_.size() - 1);
+      节点 = 节点们_.size() - 1;
+    }
+    return "";
+  }
+
+ private:
+  std::vector<std::unordered_map<字符串, std::size_t>> 节点们_{1};
+};
+
+}  // namespace
 
 有 复制包(const 包索引& 索引, const 包记录& 记录, const 字符串& 目标) {
   const 字符串 源目录 = 包目录(记录);
   建目录(目标);
   const 包标识 本包 = 包身份(记录);
-  // Excluded in the listing itself, so that not even a name that Git quotes
-  // is seen from there.
-  const 列<字符串> 排除{":(exclude,glob)**/.tzbuild", ":(exclude,glob)**/.tzbuild/**",
-                        ":(exclude,glob)**/.tzbuild.nosync", ":(exclude,glob)**/.tzbuild.nosync/**"};
-  for (const 字符串& 相对 : 列出文件(源目录, 排除)) {
+  已查文件夹 已查;
+  for (const 字符串& 相对 : 相对文件们(源目录)) {
+    // Releases and their backups are kept there: never published, and
+    // passed over before anything else looks at the name.
+    if (在发行区(相对)) continue;
     if (串开头是它吗("\"", 相对)) 发生事故("源码文件名含需 Git 转义的字符，请先更名");
     const 字符串 源文件 = 路径合并(源目录, 相对);
     if (!路径存在(源文件)) continue;
     if (!包标识相等(包身份(所属包(索引, 源文件)), 本包)) continue;
     if (敏感文件(相对)) 发生事故(合并片段({"候选源码含敏感文件，拒绝发布：", 相对}));
+    // Git lists what it tracked below a folder that has become a link since;
+    // the copy would follow the link out of the tree.
+    const 字符串 链接 = 已查.首个链接(源目录, 相对);
+    if (!链接.empty()) 发生事故(合并片段({"拒绝链接或非普通文件：", 链接}));
     复制文件(源文件, 路径合并(目标, 相对));
   }
   const 字符串 包文件副本 = 路径合并(目标, 获取文件名(记录.文件));

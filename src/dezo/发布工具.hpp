@@ -63,8 +63,10 @@ namespace 棠舟 {
 列<字符串> 相对文件们(const 字符串& 文件夹);
 
 // The record's own publishable sources, at their relative paths below 目标.
-// Nothing below a ".tzbuild" or ".tzbuild.nosync" folder is ever published:
-// that is where releases and their backups are kept.
+// No listed path with a segment ".tzbuild" or ".tzbuild.nosync" is ever
+// published (that is where releases and their backups are kept), whatever
+// Git's settings make of pathspecs; a path below a folder of the package
+// that is a symbolic link raises "拒绝链接或非普通文件：" + that folder.
 有 复制包(const 包索引& 索引, const 包记录& 记录, const 字符串& 目标);
 
 // Every entry below the folder that is not a folder, depth first in listing

@@ -260,6 +260,66 @@ TEST_F(发布工具_复制包测试, 拒绝的情形) {
   EXPECT_TRUE(fs::exists(下("出三/源/主。棠")));
 }
 
+// Git goes on listing what it tracked below a folder that has since become a
+// link. The first link from the package folder down is named, after the
+// nested-package and sensitive-file tests; a link inside the package's own
+// tree is refused like one that leads out of it.
+TEST_F(发布工具_复制包测试, 链接的文件夹在嵌套包与敏感文件之后拒绝) {
+  auto 跟踪后换成链接 = [&](const 字符串& 文件, const 字符串& 链接, const 字符串& 指向) {
+    写入(下("仓/" + 文件), "旧");
+    ASSERT_EQ(测试::运行程序({"/usr/bin/env", "git", "-C", 下("仓"), "add", "-f", 文件}).状态, 0);
+    fs::remove_all(下("仓/" + 链接));
+    fs::create_directories(指向);
+    写入(指向 + 文件.substr(链接.size()), "外");
+    fs::create_directory_symlink(指向, 下("仓/" + 链接));
+  };
+  // The links themselves are ignored, so only the tracked files name them.
+  写入(下("仓/外/.gitignore"), "/甲\n/丁\n/戊/己\n");
+  写入(下("仓/外/内/.gitignore"), "/辛\n");
+  跟踪后换成链接("外/甲/乙/丙.txt", "外/甲", 下("别处一"));
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出一")); }), "拒绝链接或非普通文件：" + 下("仓/外/甲"));
+  EXPECT_FALSE(fs::exists(下("出一/甲")));
+  fs::remove(下("仓/外/甲"));
+
+  // A sensitive name below the link is reported as such.
+  跟踪后换成链接("外/丁/.env", "外/丁", 下("别处二"));
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出二")); }), "候选源码含敏感文件，拒绝发布：丁/.env");
+  fs::remove(下("仓/外/丁"));
+
+  // Below a link into the package itself, deeper than a plain folder.
+  跟踪后换成链接("外/戊/己/庚.txt", "外/戊/己", 下("仓/外/源"));
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出三")); }), "拒绝链接或非普通文件：" + 下("仓/外/戊/己"));
+  fs::remove(下("仓/外/戊/己"));
+
+  // A link in the nested package is the nested package's affair.
+  跟踪后换成链接("外/内/辛/壬.txt", "外/内/辛", 下("别处三"));
+  复制包(索引(), 外包(), 下("出四"));
+  EXPECT_TRUE(fs::exists(下("出四/源/主。棠")));
+  EXPECT_FALSE(fs::exists(下("出四/内")));
+}
+
+// Whatever Git lists below a .tzbuild or .tzbuild.nosync segment is passed
+// over before any test, a name Git quotes there included; names that only
+// contain those words are published.
+TEST_F(发布工具_复制包测试, 发行区的路径按段跳过) {
+  for (const char* 名 : {".tzbuild/a", "源/.tzbuild", "源/.tzbuild.nosync/b", ".tzbuild/c\"d", ".tzbuild/.env",
+                         ".tzbuild.nosync/e\tf"}) {
+    写入(下("仓/外/") + 名, "x");
+  }
+  for (const char* 名 : {".tzbuildx/a", "x.tzbuild/b", "源/.tzbuild.nosyncy", ".Tzbuild/c"}) 写入(下("仓/外/") + 名, "x");
+  复制包(索引(), 外包(), 下("出"));
+  std::vector<std::string> 所得;
+  for (const auto& e : fs::recursive_directory_iterator(下("出"))) {
+    if (e.is_regular_file()) 所得.push_back(fs::relative(e.path(), 下("出")).string());
+  }
+  std::sort(所得.begin(), 所得.end());
+  EXPECT_EQ(所得, (std::vector<std::string>{".Tzbuild/c", ".tzbuildx/a", "x.tzbuild/b", "外。包。棠", "源/.tzbuild.nosyncy",
+                                           "源/主。棠", "说明.文言.md", "说明.汉语.md"}));
+  // Outside those folders a quoted name still stops the copy.
+  写入(下("仓/外/.tzbuildx/g\"h"), "x");
+  EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出二")); }), "源码文件名含需 Git 转义的字符，请先更名");
+}
+
 TEST_F(发布工具测试, 收集发行文件深度优先且拒绝链接) {
   fs::create_directories(下("材/空/更空"));
   EXPECT_TRUE(收集发行文件(下("材")).是罄());

@@ -13,6 +13,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
+#include "运行时支持库/原生/文件.hpp"
 
 namespace 棠舟 {
 
@@ -483,7 +484,11 @@ namespace {
 }
 
 const 包& 解析包文件于(const 字符串& 路径, std::optional<包>& 新) {
-  const 字符串 文本 = 读文件(路径);
+  // A larger file is refused from its size alone, before a byte is read, and
+  // on every read: the kept parses are looked up only after this.
+  std::optional<字符串> 所读 = 棠舟_同步读取有限文件(路径, 包文件字节上限);
+  if (!所读) 发生事故(带包文件前缀(路径, "包描述文件超过 1 MiB"));
+  const 字符串 文本 = std::move(*所读);
   return *尝试运行([&] { return &经缓存解析包文本(路径, 文本, 新, [&] { return 解析包文本(路径, 文本); }); },
                    [&](const 字符串& 消息) -> const 包* { 发生事故(带包文件前缀(路径, 消息)); });
 }

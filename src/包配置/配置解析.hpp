@@ -12,6 +12,7 @@
 // always reports the same one.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -117,7 +118,11 @@ template <class 解值型>
 // 路径 + "：\n" + 消息, unless 消息 already begins with "包配置：" + 路径.
 字符串 带包文件前缀(const 字符串& 路径, const 字符串& 消息);
 包 解析包文本(const 字符串& 路径, const 字符串& 文本);
-// Every error raised while the file is read carries its path (带包文件前缀).
+// The largest package file that 解析包文件 reads: 1 MiB.
+inline constexpr std::size_t 包文件字节上限 = std::size_t{1} << 20;
+// Every error raised while the file is read carries its path (带包文件前缀);
+// a file over 包文件字节上限 is refused before it is read, with
+// "包描述文件超过 1 MiB".
 包 解析包文件(const 字符串& 路径);
 // 解析包文件 without copying the result: the kept parse itself, or the fresh
 // one, put in 新. The reference holds until the next read of a package file.

@@ -1,5 +1,6 @@
 #include "包配置/配置解析.hpp"
 
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -745,8 +746,8 @@ TEST(配置解析_重复检查, 字段与路径的首个重复同于逐个扫描
     };
     EXPECT_BYTES(字段结局(配置解析细节::自后加字段), 字段结局(逐个自后加));
 
-    // The path list as the literal reading checks it: each path's segments,
-    // then a scan of the paths seen so far.
+    // The path list as the literal reading checks it: each path's segments
+    // (a NUL is refused there), then a scan of the paths seen so far.
     列构造器<配置值> 值们;
     for (const 字符串& p : 路径们) 值们.加(配置字符串(p));
     const 配置值 原生 = 配置典({{"源文件", 配置列(值们.完成())}});
@@ -755,6 +756,13 @@ TEST(配置解析_重复检查, 字段与路径的首个重复同于逐个扫描
       列<字符串> 已见;
       字面 = "";
       for (const 字符串& p : 路径们) {
+        字面 = 尝试运行(
+            [&] {
+              确认原生路径(p);
+              return 字符串();
+            },
+            [](const 字符串& m) { return "事故：" + m; });
+        if (!字面.empty()) break;
         if (包内含名(已见, p)) {
           字面 = "事故：原生路径重复：" + p;
           break;
@@ -774,6 +782,59 @@ TEST(配置解析_重复检查, 字段与路径的首个重复同于逐个扫描
         });
     EXPECT_BYTES(实际, 字面);
   }
+}
+
+// ---- the size limit of package files ---------------------------------------
+
+// The limit is on the file: a file of exactly 1 MiB is read, one byte more is
+// refused before the analysis sees anything, on every read (a parse kept for
+// the path does not stand in), and the text reader takes any size.
+TEST(配置解析_包读取, 超过1MiB的包文件每次都在分析前拒绝) {
+  测试::临时文件夹 夹;
+  const 字符串 路径 = 夹.下("工具。包。棠");
+  测试::换顶层分析 分析;
+  分析.设(路径, 测试::包定义("工具", "甲"));
+  const 字符串 满(包文件字节上限, '\n');
+  const 字符串 超(包文件字节上限 + 1, '\n');
+  const 字符串 拒绝 = 路径 + "：\n" + "包描述文件超过 1 MiB";
+  写文件(路径, 满);
+  const 包 所得 = 解析包文件(路径);
+  EXPECT_BYTES(包版本(所得), "0.1.0");
+  const std::size_t 已调用 = 分析.调用.size();
+  for (int 次 = 0; 次 < 2; ++次) {
+    写文件(路径, 超);
+    EXPECT_BYTES(事故([&] { 解析包文件(路径); }), 拒绝);
+    const 包解析结果 r = 尝试解析包文件(路径);
+    ASSERT_FALSE(r.是成功());
+    EXPECT_BYTES(r.消息(), 拒绝);
+    std::optional<包> 新;
+    EXPECT_BYTES(事故([&] { 解析包文件于(路径, 新); }), 拒绝);
+    EXPECT_EQ(分析.调用.size(), 已调用);
+    写文件(路径, 满);
+    EXPECT_EQ(解析包文件(路径), 所得);
+  }
+  EXPECT_EQ(解析包文本(路径, 超 + 超), 所得);
+}
+
+// Nesting as deep as the parser allows stays the text reader's: 100,000
+// levels of 「列」 in 依赖 (1.5 MB), through the real front end on a small
+// stack, reach the field's message.
+TEST(配置解析_包读取, 十万层嵌套的依赖经文本读取以字段消息拒绝) {
+  const 字符串 好 =
+      "「名称」者『工具』也。「所有者」者『o』也。「版本」者『0.1.0』也。「简介」者『x』也。"
+      "「说明」者「典」【「汉语」者『说明.汉语.md』也，「文言」者『说明.文言.md』也】也。"
+      "「类型」者「典」【「种类」者『库』也】也。";
+  字符串 列值;
+  for (int i = 0; i < 深层; ++i) 列值 += "「列」【";
+  列值 += "『甲』";
+  for (int i = 0; i < 深层; ++i) 列值 += "】";
+  const 字符串 文本 = 好 + "「依赖」者" + 列值 + "也。";
+  ASSERT_GT(文本.size(), 包文件字节上限);
+  测试::在小栈上运行(256 * 1024, [&] {
+    const 包解析结果 r = 尝试解析包文本(包路径, 文本);
+    ASSERT_FALSE(r.是成功());
+    EXPECT_BYTES(r.消息(), "依赖列表的每项必须是包名字符串或含所有者、包字段的典");
+  });
 }
 
 // ---- the reader names the file -------------------------------------------

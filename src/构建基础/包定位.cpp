@@ -84,9 +84,12 @@ namespace {
     const 列<字符串> 文件们 = 所列包文件(这目录, 名们);
     if (!文件们.是罄() && !文件们.尾().是罄()) 发生事故("同一目录存在多个包描述文件：" + 这目录);
     if (!文件们.是罄()) {
-      const 字符串& 文件 = 文件们.头();
-      字符串 短名 = 包文件短名(文件);
-      构造.加(包记录(所有者, std::move(短名), 路径合并(这目录, 文件), 列<包标识>()));
+      const 字符串 文件 = 路径合并(这目录, 文件们.头());
+      // Named by its path, as every fault of reading a package file is: with
+      // thousands of packages the short name alone does not find the file.
+      字符串 短名 = 尝试运行([&] { return 包文件短名(文件们.头()); },
+                             [&](const 字符串& 消息) -> 字符串 { 发生事故(文件 + "：\n" + 消息); });
+      构造.加(包记录(所有者, std::move(短名), 文件, 列<包标识>()));
     }
     栈.push_back({这目录, std::move(名们)});
   };
@@ -213,12 +216,12 @@ namespace {
 
 有 确认名称段(const 字符串& 名) {
   if (包内含名({"", ".", ".."}, 名)) 发生事故("包或模块名称不可为空、点或双点");
-  for (std::size_t i = 0; i < 名.size();) {
-    const std::size_t j = 字符末(名, i);
-    if (j == i + 1 && (名[i] == '/' || 名[i] == '\\' || 名[i] == '\n' || 名[i] == '\t')) {
-      发生事故("名称含非法路径或控制字符：" + 名);
-    }
-    i = j;
+  // By byte: none of these bytes is ever a continuation byte, and a stray
+  // continuation byte after one must not hide it (a NUL still cuts every
+  // path made from the name, a "/" still splits it).
+  for (const char c : 名) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) 发生事故("名称含非法路径或控制字符：" + 名);
   }
   return 元;
 }

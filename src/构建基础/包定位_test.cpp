@@ -52,10 +52,45 @@ std::vector<std::pair<字符串, 字符串>> 主名(const 列<包记录>& 记录
 // ---- name rules and small operations -------------------------------------
 
 TEST(包定位_名称规则, 名称段) {
-  for (const 字符串 好 : {"a.b", "-", "有 空格", "a\rb", "中文"}) EXPECT_BYTES(事故([&] { 确认名称段(好); }), "<none>");
-  for (const 字符串 坏 : {"", ".", ".."}) EXPECT_BYTES(事故([&] { 确认名称段(坏); }), "包或模块名称不可为空、点或双点");
-  for (const 字符串 坏 : {"a/b", "a\\b", "a\nb", "\t"})
-    EXPECT_BYTES(事故([&] { 确认短包名(坏); }), "名称含非法路径或控制字符：" + 坏);
+  const 字符串 路径字符 = "名称含非法路径或控制字符：";
+  struct 例 {
+    字符串 名;
+    字符串 消息;  // "<none>" when the name passes
+  };
+  std::vector<例> 例们{
+      {"a.b", "<none>"},
+      {"-", "<none>"},
+      {"有 空格", "<none>"},
+      {"中文", "<none>"},
+      {"~", "<none>"},
+      // A C1 control, a line separator and bytes that are no UTF-8 pass.
+      {"a\xC2\x85" "b", "<none>"},
+      {"a\xE2\x80\xA8" "b", "<none>"},
+      {"\x80\xFF", "<none>"},
+      {"", "包或模块名称不可为空、点或双点"},
+      {".", "包或模块名称不可为空、点或双点"},
+      {"..", "包或模块名称不可为空、点或双点"},
+      {"a/b", 路径字符 + "a/b"},
+      {"a\\b", 路径字符 + "a\\b"},
+      {字符串("示\0例", 7), 路径字符 + 字符串("示\0例", 7)},
+      {字符串("\0", 1), 路径字符 + 字符串("\0", 1)},
+      {"示\x1b例", 路径字符 + "示\x1b例"},
+      {"a\x7F", 路径字符 + "a\x7F"},
+      // A stray continuation byte after the control does not hide it.
+      {"a\x01\x80", 路径字符 + "a\x01\x80"},
+      {"a/\x80" "b", 路径字符 + "a/\x80" "b"},
+  };
+  for (int c = 0x01; c < 0x20; ++c) {
+    字符串 名 = "x";
+    名 += static_cast<char>(c);
+    名 += 'y';
+    例们.push_back({名, ""});
+  }
+  for (例& e : 例们) {
+    if (e.消息.empty()) e.消息 = 路径字符 + e.名;
+    EXPECT_BYTES(事故([&] { 确认名称段(e.名); }), e.消息) << 测试::码点(e.名);
+    EXPECT_BYTES(事故([&] { 确认短包名(e.名); }), e.消息) << 测试::码点(e.名);
+  }
   EXPECT_BYTES(事故([] { 确认系统库名("a.b-c_d+1"); }), "<none>");
   for (const 字符串 坏 : {"库", "a b"})
     EXPECT_BYTES(事故([&] { 确认系统库名(坏); }), "系统库名只接受 ASCII 字母、数字及 _ + - .");
@@ -370,9 +405,24 @@ TEST(包定位_发现, 一个目录两个包文件) {
   t.文件("子/a。包。棠");
   t.文件("子/b。包。棠");
   EXPECT_BYTES(事故([&] { 发现包(t.根, ""); }), "同一目录存在多个包描述文件：" + t.下("子"));
-  树 u;
-  u.文件("a\\b。包。棠");
-  EXPECT_BYTES(事故([&] { 发现包(u.根, ""); }), "名称含非法路径或控制字符：a\\b");
+}
+
+// Every fault of the short name that discovery derives from a package file's
+// name is prefixed with the file's path, as a fault of reading the file is.
+TEST(包定位_发现, 包文件名不合规时报出文件路径) {
+  const std::vector<std::pair<字符串, 字符串>> 例们{
+      {"。包。棠", "包或模块名称不可为空、点或双点"},
+      {"..。包。棠", "包或模块名称不可为空、点或双点"},
+      {".。包。棠", "包或模块名称不可为空、点或双点"},
+      {"a\\b。包。棠", "名称含非法路径或控制字符：a\\b"},
+      {"a\x1b" "b。包。棠", "名称含非法路径或控制字符：a\x1b" "b"},
+  };
+  for (const auto& [文件名, 消息] : 例们) {
+    树 t;
+    t.文件("好/好。包。棠");
+    const 字符串 路径 = t.文件("深/处/" + 文件名);
+    EXPECT_BYTES(事故([&] { 发现包(t.根, ""); }), 路径 + "：\n" + 消息);
+  }
 }
 
 TEST(包定位_发现, 外部包集合) {

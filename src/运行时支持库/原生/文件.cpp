@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "运行时支持库/原生/失败.hpp"
@@ -99,12 +100,17 @@ namespace {
 // The stream read, for what is not a plain file: a folder is refused, a
 // stream whose size cannot be found by seeking (a pipe, a terminal) is not
 // read at all, so the read always stays within the buffer.
-字符串 读流(std::FILE* 文件, const 字符串& 路径) {
+字符串 读流(std::FILE* 文件, const 字符串& 路径, std::size_t 上限, bool& 超限) {
   拒绝文件夹(文件, 路径, "读取文件失败");
   long 大小 = std::fseek(文件, 0, SEEK_END) == 0 ? std::ftell(文件) : -1;
   if (大小 < 0) {
     std::fclose(文件);
     原生失败("读取文件失败");
+  }
+  if (static_cast<unsigned long>(大小) > 上限) {
+    std::fclose(文件);
+    超限 = true;
+    return 字符串();
   }
   std::rewind(文件);
   char* 缓冲 = static_cast<char*>(std::malloc(static_cast<std::size_t>(大小) + 1));
@@ -138,11 +144,14 @@ std::pair<std::size_t, bool> 读满(int 描述符, char* 到, std::size_t 大小
 
 }  // namespace
 
+namespace {
+
 // A plain file, the common case, is read straight from its descriptor: the
 // stream would find the same size (its seek to the end of a plain file takes
 // the size fstat gives) and read the same bytes, but with three more system
-// calls and a buffer per file. Anything else takes the stream read.
-字符串 棠舟_同步读取文件(const 字符串& 路径) {
+// calls and a buffer per file. Anything else takes the stream read. A size
+// over 上限 is not read at all: 超限 is set and the text is "".
+字符串 读取文件(const 字符串& 路径, std::size_t 上限, bool& 超限) {
   const int 描述符 = open(路径.c_str(), O_RDONLY);
   if (描述符 < 0) {
     写路径行("无法打开文件：%s\n", 路径);
@@ -157,9 +166,14 @@ std::pair<std::size_t, bool> 读满(int 描述符, char* 到, std::size_t 大小
       写路径行("无法打开文件：%s\n", 路径);
       原生失败("读取文件失败");
     }
-    return 读流(文件, 路径);
+    return 读流(文件, 路径, 上限, 超限);
   }
   const std::size_t 大小 = static_cast<std::size_t>(状态.st_size);
+  if (大小 > 上限) {
+    close(描述符);
+    超限 = true;
+    return 字符串();
+  }
   // A small file goes straight into the text that is handed out: the same
   // reads and the same failures, without a second buffer and a copy.
   if (大小 <= 小文件上限) {
@@ -184,6 +198,20 @@ std::pair<std::size_t, bool> 读满(int 描述符, char* 到, std::size_t 大小
   const auto [读到, 出错] = 读满(描述符, 缓冲, 大小);
   close(描述符);
   return 交出读得(缓冲, 读到, 出错);
+}
+
+}  // namespace
+
+字符串 棠舟_同步读取文件(const 字符串& 路径) {
+  bool 超限 = false;
+  return 读取文件(路径, SIZE_MAX, 超限);
+}
+
+std::optional<字符串> 棠舟_同步读取有限文件(const 字符串& 路径, std::size_t 上限) {
+  bool 超限 = false;
+  字符串 内容 = 读取文件(路径, 上限, 超限);
+  if (超限) return std::nullopt;
+  return 内容;
 }
 
 有 棠舟_同步删除文件(const 字符串& 路径) {
