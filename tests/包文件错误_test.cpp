@@ -232,14 +232,10 @@ TEST_F(包文件错误测试, 超过1MiB的包文件在轮到它时即被拒绝)
   EXPECT_BYTES(r.标准错误, 未捕捉头 + b + "：\n" + 超限 + "\n");
 }
 
-// The uncaught-error output with the message's control characters either
-// raw (up to a NUL) or shown as escapes: which of the two is the handler's
-// business, not the reader's.
+// The uncaught-error output of a message, its control characters shown as
+// escapes.
 ::testing::AssertionResult 未捕捉输出为(const std::string& 实际, const std::string& 消息) {
-  const std::string 原样 = 未捕捉头 + 消息.substr(0, 消息.find('\0')) + "\n";
-  const std::string 转义 = 未捕捉头 + 棠舟::显示控制字符(消息) + "\n";
-  if (实际 == 原样 || 实际 == 转义) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got " << 测试::码点(实际) << "\nwant " << 测试::码点(转义);
+  return 测试::字节相同(实际, 未捕捉头 + 棠舟::显示控制字符(消息) + "\n");
 }
 
 // An owner holding a NUL (which would cut every path made from it) or an ESC
