@@ -56,14 +56,32 @@ void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整�
 // 表达式
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
-  return 表达式(new 表达式::式结点{{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
+  std::uint64_t 名印 = 0;
+  std::uint16_t 绑印 = 0;
+  std::int32_t 悬 = 表达式::悬无;
+  for (const 表达式& 子 : 子节点) {
+    名印 |= 子.头_->名印;
+    绑印 |= 子.头_->绑印;
+    if (子.头_->悬 > 悬) 悬 = 子.头_->悬;
+  }
+  return 表达式(new 表达式::式结点{{1, nullptr, 名印, 悬, 绑印, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
 }
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
-  return 表达式(new 表达式::绑定结点{{1, nullptr, 表达式构造器::绑定}, std::move(名), std::move(体)});
+  const 表达式::头& b = *体.头_;
+  // One binder more between this node and every index below.
+  const std::int32_t 悬 = b.悬 == 表达式::悬无 || b.悬 == 表达式::悬满 ? b.悬
+                          : b.悬 == 表达式::悬无 + 1          ? b.悬
+                                                             : b.悬 - 1;
+  const std::uint16_t 绑印 = 名.是可有() ? static_cast<std::uint16_t>(b.绑印 | 表达式::绑名印位(名.内容())) : b.绑印;
+  return 表达式(new 表达式::绑定结点{{1, nullptr, b.名印, 悬, 绑印, 表达式构造器::绑定}, std::move(名), std::move(体)});
 }
-表达式 绑定变量(整数 序数) { return 表达式(new 表达式::绑定变量结点{{1, nullptr, 表达式构造器::绑定变量}, 序数}); }
+表达式 绑定变量(整数 序数) {
+  const std::int32_t 悬 = 序数 >= 表达式::悬满 ? 表达式::悬满 : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1 : static_cast<std::int32_t>(序数);
+  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 0, 悬, 0, 表达式构造器::绑定变量}, 序数});
+}
 表达式 自由变量(字符串 名) {
-  return 表达式(new 表达式::自由变量结点{{1, nullptr, 表达式构造器::自由变量}, std::move(名)});
+  const std::uint64_t 名印 = 表达式::名印位(名);
+  return 表达式(new 表达式::自由变量结点{{1, nullptr, 名印, 表达式::悬无, 0, 表达式构造器::自由变量}, std::move(名)});
 }
 
 namespace {

@@ -35,6 +35,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -511,14 +512,46 @@ class 表达式 {
 
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
+
+  // What a walk may skip: a summary of the tree kept in its root, filled when
+  // the node is built from its children's. Each is an over-approximation, so
+  // a miss is certain and a hit only means "look".
+  // 自由名印: one bit (名印位) for each free variable's name in the tree.
+  std::uint64_t 自由名印() const noexcept { return 头_->名印; }
+  // 绑定名印: one bit (绑名印位) for each named binder's name in the tree.
+  std::uint16_t 绑定名印() const noexcept { return 头_->绑印; }
+  // Whether the tree may hold an index that, counted from its root, reaches
+  // at least d binders above it (序数 − binders between the root and the leaf
+  // ≥ d): false is certain.
+  bool 可能含序数不小于(整数 d) const noexcept {
+    return 头_->悬 != 悬无 && (头_->悬 == 悬满 || static_cast<整数>(头_->悬) >= d);
+  }
+  static std::uint64_t 名印位(const 字符串& 名) noexcept { return std::uint64_t{1} << (名散列(名) & 63); }
+  static std::uint16_t 绑名印位(const 字符串& 名) noexcept {
+    return static_cast<std::uint16_t>(1u << ((名散列(名) >> 6) & 15));
+  }
   void 交换(表达式& 另) noexcept { std::swap(头_, 另.头_); }
 
  private:
   struct 头 {
     std::size_t 计数;
     头* 待删下个;
+    std::uint64_t 名印;
+    // The largest 序数 − (binders between this node and the leaf) over the
+    // indices below, clamped into int32: 悬无 when there is none, 悬满 when
+    // it may be larger than int32 holds; a value below int32's range is kept
+    // as 悬无 + 1, which is larger, so never skips wrongly.
+    std::int32_t 悬;
+    std::uint16_t 绑印;
     表达式构造器 构造器;
   };
+  static constexpr std::int32_t 悬无 = INT32_MIN;
+  static constexpr std::int32_t 悬满 = INT32_MAX;
+  static std::uint64_t 名散列(const 字符串& 名) noexcept {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : 名) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h ^ (h >> 29);
+  }
   struct 式结点;
   struct 绑定结点;
   struct 绑定变量结点;
