@@ -797,7 +797,7 @@ struct 随机树 {
         const int k = 1 + 取(std::min<int>(3, static_cast<int>(栈.size())));
         列构造器<表达式> 子;
         for (int j = static_cast<int>(栈.size()) - k; j < static_cast<int>(栈.size()); ++j) 子.加(栈[j]);
-        栈.resize(栈.size() - k);
+        栈.erase(栈.end() - k, 栈.end());
         栈.push_back(元组(子.完成()));
       }
     }
@@ -857,7 +857,9 @@ TEST(抽象语法树基础操作_快慢对照, 随机树上剪枝遍历与整树
     }
     // Whatever the walk leaves alone is the very same tree.
     const 表达式 抽 = 抽象替换自由变量(名, d, 式);
-    if (抽 == 式) EXPECT_TRUE(抽.同一(式));
+    if (抽 == 式) {
+      EXPECT_TRUE(抽.同一(式));
+    }
   }
   初始化顺序标识符();
   while (待发序数() < 原计数) 下个序数();

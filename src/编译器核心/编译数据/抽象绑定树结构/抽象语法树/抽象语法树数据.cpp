@@ -55,33 +55,107 @@ void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整�
 // ---------------------------------------------------------------------------
 // 表达式
 
-表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
-  std::uint64_t 名印 = 0;
-  std::uint16_t 绑印 = 0;
-  std::int32_t 悬 = 表达式::悬无;
-  for (const 表达式& 子 : 子节点) {
-    名印 |= 子.头_->名印;
-    绑印 |= 子.头_->绑印;
-    if (子.头_->悬 > 悬) 悬 = 子.头_->悬;
+namespace {
+// A node over at most this many children gets its summary when built.
+constexpr int 即时摘要子数 = 8;
+}  // namespace
+
+void 表达式::合摘要(头* 结) noexcept {
+  switch (结->构造器) {
+    case 表达式构造器::式节点: {
+      std::uint64_t 名印 = 0;
+      std::uint16_t 绑印 = 0;
+      std::int32_t 悬 = 悬无;
+      for (const 表达式& 子 : static_cast<式结点*>(结)->子节点) {
+        const 头& c = *子.头_;
+        assert(c.已知);
+        名印 |= c.名印;
+        绑印 |= c.绑印;
+        if (c.悬 > 悬) 悬 = c.悬;
+      }
+      结->名印 = 名印;
+      结->绑印 = 绑印;
+      结->悬 = 悬;
+      break;
+    }
+    case 表达式构造器::绑定: {
+      auto* b = static_cast<绑定结点*>(结);
+      const 头& 体 = *b->体.头_;
+      assert(体.已知);
+      结->名印 = 体.名印;
+      结->绑印 = b->名.是可有() ? static_cast<std::uint16_t>(体.绑印 | 绑名印位(b->名.内容())) : 体.绑印;
+      // One binder more between this node and every index below.
+      结->悬 = 体.悬 == 悬无 || 体.悬 == 悬满 || 体.悬 == 悬无 + 1 ? 体.悬 : 体.悬 - 1;
+      break;
+    }
+    case 表达式构造器::绑定变量:
+    case 表达式构造器::自由变量: break;  // filled when built
   }
-  return 表达式(new 表达式::式结点{{1, nullptr, 名印, 悬, 绑印, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
+  结->已知 = true;
+}
+
+void 表达式::补摘要(头* 根) noexcept {
+  struct 帧 {
+    头* 结;
+    列<表达式>::迭代器 下个, 末;
+  };
+  auto 帧于 = [](头* 结) {
+    if (结->构造器 == 表达式构造器::式节点) {
+      const 列<表达式>& 子 = static_cast<式结点*>(结)->子节点;
+      return 帧{结, 子.begin(), 子.end()};
+    }
+    return 帧{结, {}, {}};
+  };
+  std::vector<帧> 栈;
+  栈.push_back(帧于(根));
+  while (!栈.empty()) {
+    帧& f = 栈.back();
+    头* 待 = nullptr;
+    if (f.结->构造器 == 表达式构造器::绑定) {
+      头* 体 = static_cast<绑定结点*>(f.结)->体.头_;
+      if (!体->已知) 待 = 体;
+    } else {
+      while (f.下个 != f.末 && f.下个->头_->已知) ++f.下个;
+      if (f.下个 != f.末) 待 = f.下个->头_;
+    }
+    if (待 != nullptr) {
+      栈.push_back(帧于(待));
+      continue;
+    }
+    合摘要(f.结);
+    栈.pop_back();
+  }
+}
+
+表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::式节点, false}, std::move(节点),
+                                std::move(子节点)};
+  int 数 = 0;
+  bool 可即时 = true;
+  for (const 表达式& 子 : 结->子节点) {
+    if (++数 > 即时摘要子数 || !子.头_->已知) {
+      可即时 = false;
+      break;
+    }
+  }
+  if (可即时) 表达式::合摘要(结);
+  return 表达式(结);
 }
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
-  const 表达式::头& b = *体.头_;
-  // One binder more between this node and every index below.
-  const std::int32_t 悬 = b.悬 == 表达式::悬无 || b.悬 == 表达式::悬满 ? b.悬
-                          : b.悬 == 表达式::悬无 + 1          ? b.悬
-                                                             : b.悬 - 1;
-  const std::uint16_t 绑印 = 名.是可有() ? static_cast<std::uint16_t>(b.绑印 | 表达式::绑名印位(名.内容())) : b.绑印;
-  return 表达式(new 表达式::绑定结点{{1, nullptr, b.名印, 悬, 绑印, 表达式构造器::绑定}, std::move(名), std::move(体)});
+  const bool 可即时 = 体.头_->已知;
+  auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::绑定, false}, std::move(名), std::move(体)};
+  if (可即时) 表达式::合摘要(结);
+  return 表达式(结);
 }
 表达式 绑定变量(整数 序数) {
-  const std::int32_t 悬 = 序数 >= 表达式::悬满 ? 表达式::悬满 : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1 : static_cast<std::int32_t>(序数);
-  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 0, 悬, 0, 表达式构造器::绑定变量}, 序数});
+  const std::int32_t 悬 = 序数 >= 表达式::悬满   ? 表达式::悬满
+                          : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1
+                                                  : static_cast<std::int32_t>(序数);
+  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 0, 悬, 0, 表达式构造器::绑定变量, true}, 序数});
 }
 表达式 自由变量(字符串 名) {
   const std::uint64_t 名印 = 表达式::名印位(名);
-  return 表达式(new 表达式::自由变量结点{{1, nullptr, 名印, 表达式::悬无, 0, 表达式构造器::自由变量}, std::move(名)});
+  return 表达式(new 表达式::自由变量结点{{1, nullptr, 名印, 表达式::悬无, 0, 表达式构造器::自由变量, true}, std::move(名)});
 }
 
 namespace {

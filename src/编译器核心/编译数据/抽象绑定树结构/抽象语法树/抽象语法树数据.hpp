@@ -513,18 +513,22 @@ class 表达式 {
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
 
-  // What a walk may skip: a summary of the tree kept in its root, filled when
-  // the node is built from its children's. Each is an over-approximation, so
-  // a miss is certain and a hit only means "look".
+  // What a walk may skip: a summary of the tree kept in its root. Each is an
+  // over-approximation, so a miss is certain and a hit only means "look".
+  // Leaves, binders and narrow nodes get it when built; a node with many
+  // children (or over such a node) on first use, once, so that building a
+  // node over a shared long child list stays O(1). Trees are used by one
+  // thread at a time, as the counter of fresh names already requires.
   // 自由名印: one bit (名印位) for each free variable's name in the tree.
-  std::uint64_t 自由名印() const noexcept { return 头_->名印; }
+  std::uint64_t 自由名印() const noexcept { return 摘要().名印; }
   // 绑定名印: one bit (绑名印位) for each named binder's name in the tree.
-  std::uint16_t 绑定名印() const noexcept { return 头_->绑印; }
+  std::uint16_t 绑定名印() const noexcept { return 摘要().绑印; }
   // Whether the tree may hold an index that, counted from its root, reaches
   // at least d binders above it (序数 − binders between the root and the leaf
   // ≥ d): false is certain.
   bool 可能含序数不小于(整数 d) const noexcept {
-    return 头_->悬 != 悬无 && (头_->悬 == 悬满 || static_cast<整数>(头_->悬) >= d);
+    const std::int32_t 悬 = 摘要().悬;
+    return 悬 != 悬无 && (悬 == 悬满 || static_cast<整数>(悬) >= d);
   }
   static std::uint64_t 名印位(const 字符串& 名) noexcept { return std::uint64_t{1} << (名散列(名) & 63); }
   static std::uint16_t 绑名印位(const 字符串& 名) noexcept {
@@ -544,7 +548,17 @@ class 表达式 {
     std::int32_t 悬;
     std::uint16_t 绑印;
     表达式构造器 构造器;
+    bool 已知;  // whether 名印, 悬 and 绑印 are filled
   };
+  const 头& 摘要() const noexcept {
+    if (!头_->已知) 补摘要(头_);
+    return *头_;
+  }
+  // Fills the summaries of 结 and of every node below it still without one,
+  // over an explicit stack.
+  static void 补摘要(头* 结) noexcept;
+  // From the children's summaries, all filled.
+  static void 合摘要(头* 结) noexcept;
   static constexpr std::int32_t 悬无 = INT32_MIN;
   static constexpr std::int32_t 悬满 = INT32_MAX;
   static std::uint64_t 名散列(const 字符串& 名) noexcept {
