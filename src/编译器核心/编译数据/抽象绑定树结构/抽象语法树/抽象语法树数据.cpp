@@ -141,6 +141,35 @@ void 表达式::补摘要(头* 根) noexcept {
   if (可即时) 表达式::合摘要(结);
   return 表达式(结);
 }
+表达式 式节点接一(const 表达式& 前, 表达式 末) {
+  assert(前.是式节点());
+  const auto* 原 = static_cast<const 表达式::式结点*>(前.头_);
+  // Held as the list [前, 末] until it is read; the summary over those two is
+  // the summary over 前's children and 末.
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::式节点, false, true}, 原->节点,
+                                列<表达式>{前, std::move(末)}};
+  if (前.头_->已知 && 结->子节点.尾().头().头_->已知) 表达式::合摘要(结);
+  return 表达式(结);
+}
+
+void 表达式::展开(头* 结) {
+  // The appended children from the last back to the first, down to a node
+  // whose list is built.
+  std::vector<const 表达式*> 末们;
+  const 式结点* m = static_cast<const 式结点*>(结);
+  while (m->待展开) {
+    末们.push_back(&m->子节点.尾().头());
+    m = static_cast<const 式结点*>(m->子节点.头().头_);
+  }
+  列构造器<表达式> 新;
+  for (const 表达式& 子 : m->子节点) 新.加(子);
+  for (auto i = 末们.rbegin(); i != 末们.rend(); ++i) 新.加(**i);
+  列<表达式> 列表 = 新.完成();
+  auto* n = static_cast<式结点*>(结);
+  n->待展开 = false;
+  n->子节点 = std::move(列表);
+}
+
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
   const bool 可即时 = 体.头_->已知;
   auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::绑定, false}, std::move(名), std::move(体)};

@@ -549,6 +549,7 @@ class 表达式 {
     std::uint16_t 绑印;
     表达式构造器 构造器;
     bool 已知;  // whether 名印, 悬 and 绑印 are filled
+    bool 待展开 = false;  // a 式结点 made by 式节点接一, its list not yet built
   };
   const 头& 摘要() const noexcept {
     if (!头_->已知) 补摘要(头_);
@@ -573,6 +574,9 @@ class 表达式 {
 
   explicit 表达式(头* 结) noexcept : 头_(结) {}
   friend 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+  friend 表达式 式节点接一(const 表达式& 前, 表达式 末);
+  // Builds the child list of a node made by 式节点接一.
+  static void 展开(头* 结);
   friend 表达式 绑定(或可有<字符串> 名, 表达式 体);
   friend 表达式 绑定变量(整数 序数);
   friend 表达式 自由变量(字符串 名);
@@ -606,6 +610,7 @@ inline const 节点名称& 表达式::节点() const {
 }
 inline const 列<表达式>& 表达式::子节点() const {
   assert(是式节点());
+  if (头_->待展开) 展开(头_);
   return static_cast<const 式结点*>(头_)->子节点;
 }
 inline const 或可有<字符串>& 表达式::绑定名() const {
@@ -626,6 +631,12 @@ inline const 字符串& 表达式::变量名() const {
 }
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+// 式节点(前's kind, 前's children followed by 末), 前 an operator node, in
+// O(1): the list is built when it is first read, from the nearest node down
+// the chain of such appends whose list is built. A left-nested chain of
+// appends (an argument list growing one argument per step) so costs time
+// linear in its length as long as only its last node is read.
+表达式 式节点接一(const 表达式& 前, 表达式 末);
 表达式 绑定(或可有<字符串> 名, 表达式 体);
 inline 表达式 绑定(可无型, 表达式 体) { return 绑定(或可有<字符串>(), std::move(体)); }
 表达式 绑定变量(整数 序数);
