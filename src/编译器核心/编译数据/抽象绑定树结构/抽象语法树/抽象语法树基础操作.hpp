@@ -145,7 +145,7 @@ template <class 叶规则, class 绑定名规则>
 // holds: t stands in the result as it is. 不变 must hold only where neither
 // rule could change anything or have an effect, so results and effects are
 // those of 深度重建, in the same order; with the summaries every tree root
-// keeps (自由名印, 绑定名印, 可能含序数不小于) only the paths down to what can
+// keeps (可能含自由变量, 可能含绑定名, 可能含序数不小于) only the paths down to what can
 // change are walked. Unchanged subtrees and the tails of child lists after
 // the last changed child are shared.
 template <class 不变规则, class 叶规则, class 绑定名规则>

@@ -897,11 +897,15 @@ TEST(抽象语法树基础操作_快慢对照, 摘要随构造而来) {
   // The summaries are what the skipping relies on: a name or index below is
   // never missed, through binders and nodes of any width.
   const 表达式 式 = 元组({绑("a", 元组({变(2), 自("b")})), 无名(变(1)), 自("c")});
-  for (const char* n : {"a", "b", "c"}) {
-    const bool 自由 = (式.自由名印() & 表达式::名印位(n)) != 0;
-    EXPECT_TRUE(std::string(n) == "a" || 自由) << n;
-  }
-  EXPECT_NE(式.绑定名印() & 表达式::绑名印位("a"), 0);
+  for (const char* n : {"b", "c"}) EXPECT_TRUE(式.可能含自由变量(表达式::查名(n))) << n;
+  EXPECT_TRUE(式.可能含绑定名(表达式::查名("a")));
+  // A name used for the first time after the tree was built is not in it.
+  const 字符串 新名 = 下个字符序数("摘要新名");
+  const 表达式 新叶 = 自(新名);
+  EXPECT_FALSE(式.可能含自由变量(表达式::查名(新名)));
+  EXPECT_FALSE(式.可能含绑定名(表达式::查名(新名)));
+  EXPECT_FALSE(式.可能含自由变量(表达式::查名("从未用过的名字")));
+  EXPECT_TRUE(元组({式, 新叶}).可能含自由变量(表达式::查名(新名)));
   EXPECT_TRUE(式.可能含序数不小于(1));
   EXPECT_FALSE(式.可能含序数不小于(2));
   EXPECT_FALSE(自("x").可能含序数不小于(-100));

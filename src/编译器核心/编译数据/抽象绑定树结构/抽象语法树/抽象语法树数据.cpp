@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cassert>
+#include <unordered_map>
 #include <vector>
 
 namespace 棠舟 {
@@ -58,32 +59,76 @@ void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整�
 namespace {
 // A node over at most this many children gets its summary when built.
 constexpr int 即时摘要子数 = 8;
+
+// The numbers of the names used so far. Never shrinks: a number must stay
+// the name's while any tree holds it. Past the last number every new name
+// shares it, which only makes the ranges wider.
+struct 名号表 {
+  std::unordered_map<字符串, std::uint32_t> 号;
+  static constexpr std::uint32_t 末号 = UINT32_MAX - 1;
+};
+名号表& 名号们() {
+  // Left to the end of the process: trees may outlive static destruction.
+  static 名号表& 表 = *new 名号表;
+  return 表;
+}
+
+void 并区间(std::uint32_t& 下, std::uint32_t& 上, std::uint32_t 乙下, std::uint32_t 乙上) {
+  if (乙下 < 下) 下 = 乙下;
+  if (乙上 > 上) 上 = 乙上;
+}
 }  // namespace
+
+std::uint32_t 表达式::名号(const 字符串& 名) {
+  名号表& 表 = 名号们();
+  const auto 在 = 表.号.find(名);
+  if (在 != 表.号.end()) return 在->second;
+  if (表.号.size() + 1 >= 名号表::末号) return 名号表::末号;
+  const auto 新 = static_cast<std::uint32_t>(表.号.size() + 1);
+  表.号.emplace(名, 新);
+  return 新;
+}
+
+表达式::名查询 表达式::查名(const 字符串& 名) {
+  const 名号表& 表 = 名号们();
+  const auto 在 = 表.号.find(名);
+  if (在 != 表.号.end()) return {名印位(名), 在->second, true};
+  // Once the numbers ran out an unlisted name may hold the last one.
+  if (表.号.size() + 1 >= 名号表::末号) return {名印位(名), 名号表::末号, true};
+  return {名印位(名), 0, false};
+}
 
 void 表达式::合摘要(头* 结) noexcept {
   switch (结->构造器) {
     case 表达式构造器::式节点: {
       std::uint64_t 名印 = 0;
-      std::uint16_t 绑印 = 0;
+      std::uint32_t 自由下 = 号无下, 自由上 = 号无上, 绑下 = 号无下, 绑上 = 号无上;
       std::int32_t 悬 = 悬无;
       for (const 表达式& 子 : static_cast<式结点*>(结)->子节点) {
         const 头& c = *子.头_;
         assert(c.已知);
         名印 |= c.名印;
-        绑印 |= c.绑印;
+        并区间(自由下, 自由上, c.自由下, c.自由上);
+        并区间(绑下, 绑上, c.绑下, c.绑上);
         if (c.悬 > 悬) 悬 = c.悬;
       }
       结->名印 = 名印;
-      结->绑印 = 绑印;
+      结->自由下 = 自由下;
+      结->自由上 = 自由上;
+      结->绑下 = 绑下;
+      结->绑上 = 绑上;
       结->悬 = 悬;
       break;
     }
     case 表达式构造器::绑定: {
+      // The binder's own name was numbered when it was built, into 绑下/绑上.
       auto* b = static_cast<绑定结点*>(结);
       const 头& 体 = *b->体.头_;
       assert(体.已知);
       结->名印 = 体.名印;
-      结->绑印 = b->名.是可有() ? static_cast<std::uint16_t>(体.绑印 | 绑名印位(b->名.内容())) : 体.绑印;
+      结->自由下 = 体.自由下;
+      结->自由上 = 体.自由上;
+      并区间(结->绑下, 结->绑上, 体.绑下, 体.绑上);
       // One binder more between this node and every index below.
       结->悬 = 体.悬 == 悬无 || 体.悬 == 悬满 || 体.悬 == 悬无 + 1 ? 体.悬 : 体.悬 - 1;
       break;
@@ -128,7 +173,7 @@ void 表达式::补摘要(头* 根) noexcept {
 }
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
-  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::式节点, false}, std::move(节点),
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::式节点, false}, std::move(节点),
                                 std::move(子节点)};
   int 数 = 0;
   bool 可即时 = true;
@@ -146,7 +191,7 @@ void 表达式::补摘要(头* 根) noexcept {
   const auto* 原 = static_cast<const 表达式::式结点*>(前.头_);
   // Held as the list [前, 末] until it is read; the summary over those two is
   // the summary over 前's children and 末.
-  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::式节点, false, true}, 原->节点,
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::式节点, false, true}, 原->节点,
                                 列<表达式>{前, std::move(末)}};
   if (前.头_->已知 && 结->子节点.尾().头().头_->已知) 表达式::合摘要(结);
   return 表达式(结);
@@ -172,7 +217,10 @@ void 表达式::展开(头* 结) {
 
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
   const bool 可即时 = 体.头_->已知;
-  auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::悬无, 0, 表达式构造器::绑定, false}, std::move(名), std::move(体)};
+  const std::uint32_t 号 = 名.是可有() ? 表达式::名号(名.内容()) : 0;
+  auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 名.是可有() ? 号 : 表达式::号无下,
+                                   名.是可有() ? 号 : 表达式::号无上, 表达式::悬无, 表达式构造器::绑定, false},
+                                  std::move(名), std::move(体)};
   if (可即时) 表达式::合摘要(结);
   return 表达式(结);
 }
@@ -180,11 +228,14 @@ void 表达式::展开(头* 结) {
   const std::int32_t 悬 = 序数 >= 表达式::悬满   ? 表达式::悬满
                           : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1
                                                   : static_cast<std::int32_t>(序数);
-  return 表达式(new 表达式::绑定变量结点{{1, nullptr, 0, 悬, 0, 表达式构造器::绑定变量, true}, 序数});
+  return 表达式(new 表达式::绑定变量结点{
+      {1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 悬, 表达式构造器::绑定变量, true}, 序数});
 }
 表达式 自由变量(字符串 名) {
   const std::uint64_t 名印 = 表达式::名印位(名);
-  return 表达式(new 表达式::自由变量结点{{1, nullptr, 名印, 表达式::悬无, 0, 表达式构造器::自由变量, true}, std::move(名)});
+  const std::uint32_t 号 = 表达式::名号(名);
+  return 表达式(new 表达式::自由变量结点{
+      {1, nullptr, 名印, 号, 号, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::自由变量, true}, std::move(名)});
 }
 
 namespace {
