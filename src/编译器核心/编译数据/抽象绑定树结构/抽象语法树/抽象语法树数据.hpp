@@ -522,7 +522,7 @@ class 表达式 {
   //
   // Names are numbered in the order they are first used as a free variable
   // or a binder's name, and a tree keeps the range of the numbers of each
-  // kind, and one bit per free name's hash. A name drawn fresh after a tree
+  // kind, and two bits per free name's hash. A name drawn fresh after a tree
   // was built has a number above that tree's range, so a search for it
   // skips the tree at once however many names it holds.
   struct 名查询 {
@@ -534,7 +534,7 @@ class 表达式 {
   // Whether a free variable called q's name may occur in the tree.
   bool 可能含自由变量(const 名查询& q) const noexcept {
     const 头& h = 摘要();
-    return q.有号 && (h.名印 & q.位) != 0 && h.自由下 <= q.号 && q.号 <= h.自由上;
+    return q.有号 && (h.名印 & q.位) == q.位 && h.自由下 <= q.号 && q.号 <= h.自由上;
   }
   // Whether a binder named q's name may occur in the tree, its root included.
   bool 可能含绑定名(const 名查询& q) const noexcept {
@@ -555,7 +555,7 @@ class 表达式 {
   struct 头 {
     std::size_t 计数;
     头* 待删下个;
-    std::uint64_t 名印;      // free names: one bit per name's hash
+    std::uint64_t 名印;      // free names: two bits per name's hash
     std::uint32_t 自由下, 自由上;  // free names: the range of their numbers (下 > 上: none)
     std::uint32_t 绑下, 绑上;      // binders' names: likewise
     // The largest 序数 − (binders between this node and the leaf) over the
@@ -575,7 +575,9 @@ class 表达式 {
   static std::uint64_t 名印位(const 字符串& 名) noexcept {
     std::uint64_t h = 14695981039346656037ull;
     for (const char c : 名) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return std::uint64_t{1} << ((h ^ (h >> 29)) & 63);
+    // Two bits: with few names in a tree a stranger hits both far less often.
+    h ^= h >> 29;
+    return (std::uint64_t{1} << (h & 63)) | (std::uint64_t{1} << ((h >> 6) & 63));
   }
   const 头& 摘要() const noexcept {
     if (!头_->已知) 补摘要(头_);
