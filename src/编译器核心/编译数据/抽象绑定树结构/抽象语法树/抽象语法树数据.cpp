@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
+#include <memory_resource>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,10 +65,19 @@ constexpr int 即时摘要子数 = 8;
 
 // The numbers of the names used so far. Never shrinks: a number must stay
 // the name's while any tree holds it. Past the last number every new name
-// shares it, which only makes the ranges wider.
+// shares it, which only makes the ranges wider. The texts and the table's
+// cells live in blocks of their own, so that a run that numbers many names
+// leaves no long-lived cells strewn among the trees' in the general heap.
 struct 名号表 {
-  std::unordered_map<字符串, std::uint32_t> 号;
+  std::pmr::monotonic_buffer_resource 块{std::size_t{1} << 16};
+  std::pmr::unordered_map<std::string_view, std::uint32_t> 号{&块};
   static constexpr std::uint32_t 末号 = UINT32_MAX - 1;
+  std::string_view 留存(const 字符串& 名) {
+    if (名.empty()) return {};
+    char* p = static_cast<char*>(块.allocate(名.size(), 1));
+    std::memcpy(p, 名.data(), 名.size());
+    return {p, 名.size()};
+  }
 };
 名号表& 名号们() {
   // Left to the end of the process: trees may outlive static destruction.
@@ -81,17 +93,17 @@ void 并区间(std::uint32_t& 下, std::uint32_t& 上, std::uint32_t 乙下, std
 
 std::uint32_t 表达式::名号(const 字符串& 名) {
   名号表& 表 = 名号们();
-  const auto 在 = 表.号.find(名);
+  const auto 在 = 表.号.find(std::string_view(名));
   if (在 != 表.号.end()) return 在->second;
   if (表.号.size() + 1 >= 名号表::末号) return 名号表::末号;
   const auto 新 = static_cast<std::uint32_t>(表.号.size() + 1);
-  表.号.emplace(名, 新);
+  表.号.emplace(表.留存(名), 新);
   return 新;
 }
 
 表达式::名查询 表达式::查名(const 字符串& 名) {
   const 名号表& 表 = 名号们();
-  const auto 在 = 表.号.find(名);
+  const auto 在 = 表.号.find(std::string_view(名));
   if (在 != 表.号.end()) return {名印位(名), 在->second, true};
   // Once the numbers ran out an unlisted name may hold the last one.
   if (表.号.size() + 1 >= 名号表::末号) return {名印位(名), 名号表::末号, true};
