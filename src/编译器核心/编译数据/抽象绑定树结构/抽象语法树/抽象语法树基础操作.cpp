@@ -27,6 +27,27 @@ namespace 树操作细节 {
   return 式节点(原.节点(), 子节点.完成());
 }
 
+表达式 重建式节点共享尾(const 表达式& 原, const std::vector<表达式>& 结果, std::size_t 起点) {
+  // The last changed child, and the cell after it.
+  std::size_t 末改 = 结果.size();
+  列<表达式>::迭代器 之后 = 原.子节点().end();
+  {
+    std::size_t i = 起点;
+    for (auto 位 = 原.子节点().begin(); 位 != 原.子节点().end(); ++i) {
+      const bool 改 = !结果[i].同一(*位);
+      ++位;
+      if (改) {
+        末改 = i;
+        之后 = 位;
+      }
+    }
+  }
+  if (末改 == 结果.size()) return 原;
+  列构造器<表达式> 子节点;
+  for (std::size_t i = 起点; i <= 末改; ++i) 子节点.加(结果[i]);
+  return 式节点(原.节点(), 子节点.完成(之后.余下()));
+}
+
 void 非绑定事故(const char* 前缀, const 表达式& 式) { 发生事故(前缀 + 表达式表示(式)); }
 
 }  // namespace 树操作细节
@@ -51,9 +72,20 @@ constinit 表达式* 元类型乙 = nullptr;
 const 表达式& 内建元类型() { return *元类型甲; }
 const 表达式& 内建元类型式() { return *元类型乙; }
 
-表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+表达式 抽象替换自由变量_参照(const 字符串& 名, 整数 d, const 表达式& 式) {
   return 树操作细节::深度重建(
       式, d,
+      [&](const 表达式& 叶, 整数 深) {
+        if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
+        return 叶;
+      },
+      名不变);
+}
+
+表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+  const 表达式::名查询 查 = 表达式::查名(名);
+  return 树操作细节::剪枝重建(
+      式, d, [&查](const 表达式& t, 整数) { return !t.可能含自由变量(查); },
       [&](const 表达式& 叶, 整数 深) {
         if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
         return 叶;
@@ -69,27 +101,53 @@ const 表达式& 内建元类型式() { return *元类型乙; }
 
 表达式 进行无名抽象(const 表达式& 体) { return 绑定(可无, 体); }
 
-表达式 解构替换绑定变量(整数 d, const 表达式& 值, const 表达式& 式) {
+namespace {
+
+表达式 替换绑定变量叶(const 表达式& 叶, 整数 深, const 表达式& 值) {
+  if (叶.是绑定变量() && 等(叶.序数(), 深)) return 值;
+  return 叶;
+}
+
+// Index 深 becomes 自由变量(名); a free 名 raises.
+表达式 绑定变量改名叶(const 表达式& 叶, 整数 深, const 字符串& 名) {
+  if (叶.是绑定变量()) {
+    if (等(叶.序数(), 深)) return 自由变量(名);
+  } else if (字符串相等吗(叶.变量名(), 名)) {
+    发生事故("名称重复");
+  }
+  return 叶;
+}
+
+}  // namespace
+
+表达式 解构替换绑定变量_参照(整数 d, const 表达式& 值, const 表达式& 式) {
   return 树操作细节::深度重建(
-      式, d,
-      [&](const 表达式& 叶, 整数 深) {
-        if (叶.是绑定变量() && 等(叶.序数(), 深)) return 值;
-        return 叶;
-      },
-      名不变);
+      式, d, [&](const 表达式& 叶, 整数 深) { return 替换绑定变量叶(叶, 深, 值); }, 名不变);
+}
+
+表达式 解构替换绑定变量(整数 d, const 表达式& 值, const 表达式& 式) {
+  return 树操作细节::剪枝重建(
+      式, d, [](const 表达式& t, 整数 深) { return !t.可能含序数不小于(深); },
+      [&](const 表达式& 叶, 整数 深) { return 替换绑定变量叶(叶, 深, 值); }, 名不变);
+}
+
+表达式 解构替换绑定名非重复_参照(整数 d, const 字符串& 名, const 表达式& 式) {
+  return 树操作细节::深度重建(
+      式, d, [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
+      [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
+        if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
+        return 原名;
+      });
 }
 
 表达式 解构替换绑定名非重复(整数 d, const 字符串& 名, const 表达式& 式) {
-  return 树操作细节::深度重建(
+  const 表达式::名查询 查 = 表达式::查名(名);
+  return 树操作细节::剪枝重建(
       式, d,
-      [&](const 表达式& 叶, 整数 深) {
-        if (叶.是绑定变量()) {
-          if (等(叶.序数(), 深)) return 自由变量(名);
-        } else if (字符串相等吗(叶.变量名(), 名)) {
-          发生事故("名称重复");
-        }
-        return 叶;
+      [&](const 表达式& t, 整数 深) {
+        return !t.可能含自由变量(查) && !t.可能含绑定名(查) && !t.可能含序数不小于(深);
       },
+      [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
       [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
         if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
         return 原名;
@@ -126,7 +184,7 @@ const 表达式& 内建元类型式() { return *元类型乙; }
   return 绑定(可有(下个字符序数(式.绑定名().内容() + "_更新_")), 式.绑定体());
 }
 
-表达式 绑定变量少一(整数 d, const 表达式& 式) {
+表达式 绑定变量少一_参照(整数 d, const 表达式& 式) {
   // One frame per call still in progress: the path from the top to the
   // current node. A failing leaf gets the clause of its own call, then one
   // for each frame from the innermost out, as the per-level handlers add them.
@@ -143,6 +201,46 @@ const 表达式& 内建元类型式() { return *元类型乙; }
   整数 深 = d;
   for (;;) {
     if (t->是式节点()) {
+      栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end()});
+    } else if (t->是绑定()) {
+      栈.push_back(帧{t, 深, {}, {}});
+      t = &t->绑定体();
+      深 = 整数操作_加(深, 1);
+      continue;
+    } else if (t->是绑定变量() && !小于(t->序数(), 深)) {
+      字符串 消息 = "无法减少绑定变量";
+      消息 += 子句(深, *t);
+      for (auto i = 栈.rbegin(); i != 栈.rend(); ++i) 消息 += 子句(i->深度, *i->原);
+      发生事故(消息);
+    }
+    while (!栈.empty() && (!栈.back().原->是式节点() || 栈.back().下个 == 栈.back().末)) 栈.pop_back();
+    if (栈.empty()) return 式;
+    帧& f = 栈.back();
+    t = &*f.下个;
+    ++f.下个;
+    深 = f.深度;
+  }
+}
+
+表达式 绑定变量少一(整数 d, const 表达式& 式) {
+  // One frame per call still in progress: the path from the top to the
+  // current node. A failing leaf gets the clause of its own call, then one
+  // for each frame from the innermost out, as the per-level handlers add them.
+  struct 帧 {
+    const 表达式* 原;
+    整数 深度;
+    列<表达式>::迭代器 下个, 末;
+  };
+  std::vector<帧> 栈;
+  auto 子句 = [](整数 深, const 表达式& t) {
+    return "=》在试图减少序数为" + 整数操作_表示(深) + "的变量，于表达式：" + 表达式表示(t) + "时\n";
+  };
+  const 表达式* t = &式;
+  整数 深 = d;
+  for (;;) {
+    if (!t->可能含序数不小于(深)) {
+      // Nothing below can fail: passed over as a finished call.
+    } else if (t->是式节点()) {
       栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end()});
     } else if (t->是绑定()) {
       栈.push_back(帧{t, 深, {}, {}});

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -120,6 +121,80 @@ template <class 叶规则, class 绑定名规则>
           break;
         }
         表达式 新 = 重建式节点(*f.原, 结果, f.起点);
+        截断(结果, f.起点);
+        栈.pop_back();
+        结果.push_back(std::move(新));
+      } else {
+        表达式 体 = std::move(结果.back());
+        结果.pop_back();
+        const bool 未变 = 体.同一(f.原->绑定体()) && f.名 == f.原->绑定名();
+        表达式 新 = 未变 ? *f.原 : 绑定(std::move(f.名), std::move(体));
+        栈.pop_back();
+        结果.push_back(std::move(新));
+      }
+    }
+  }
+}
+
+// 原 rebuilt over 结果[起点, end) (one result per child), sharing the cells
+// of 原's child list after the last child that changed; 原 itself when none
+// did.
+表达式 重建式节点共享尾(const 表达式& 原, const std::vector<表达式>& 结果, std::size_t 起点);
+
+// 深度重建 that does not enter a subtree t for which 不变(t, depth at t)
+// holds: t stands in the result as it is. 不变 must hold only where neither
+// rule could change anything or have an effect, so results and effects are
+// those of 深度重建, in the same order; with the summaries every tree root
+// keeps (可能含自由变量, 可能含绑定名, 可能含序数不小于) only the paths down to what can
+// change are walked. Unchanged subtrees and the tails of child lists after
+// the last changed child are shared.
+template <class 不变规则, class 叶规则, class 绑定名规则>
+表达式 剪枝重建(const 表达式& 根, 整数 d, 不变规则&& 不变, 叶规则&& 叶, 绑定名规则&& 进绑定) {
+  struct 帧 {
+    const 表达式* 原;
+    整数 深度;
+    列<表达式>::迭代器 下个, 末;  // 式节点: the children still to walk
+    std::size_t 起点;             // where its results begin
+    或可有<字符串> 名;            // 绑定: its name in the result
+  };
+  std::vector<帧> 栈;
+  std::vector<表达式> 结果;
+  const 表达式* t = &根;
+  整数 深 = d;
+  for (;;) {
+    // Down from t to the first leaf, operator node or subtree left as it is.
+    for (;;) {
+      if (不变(*t, 深)) {
+        if (栈.empty()) return *t;
+        结果.push_back(*t);
+        break;
+      }
+      if (t->是式节点()) {
+        栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end(), 结果.size(), 可无});
+        break;
+      }
+      if (t->是绑定()) {
+        或可有<字符串> 名 = 进绑定(t->绑定名(), 深);
+        栈.push_back(帧{t, 深, {}, {}, 结果.size(), std::move(名)});
+        t = &t->绑定体();
+        深 = 整数操作_加(深, 1);
+        continue;
+      }
+      结果.push_back(叶(*t, 深));
+      break;
+    }
+    // Up through the finished frames to the next child.
+    for (;;) {
+      if (栈.empty()) return std::move(结果.back());
+      帧& f = 栈.back();
+      if (f.原->是式节点()) {
+        if (f.下个 != f.末) {
+          t = &*f.下个;
+          ++f.下个;
+          深 = f.深度;
+          break;
+        }
+        表达式 新 = 重建式节点共享尾(*f.原, 结果, f.起点);
         截断(结果, f.起点);
         栈.pop_back();
         结果.push_back(std::move(新));
@@ -292,8 +367,11 @@ const 表达式& 内建元类型();
 const 表达式& 内建元类型式();
 
 // Every free occurrence of 名 becomes the index of the binder at depth d; an
-// occurrence under k binders of the tree becomes d + k.
+// occurrence under k binders of the tree becomes d + k. Walks only the paths
+// down to the subtrees whose summary may hold 名.
 表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
+// The same by a rebuild of the whole tree: the reference for the fast form.
+表达式 抽象替换自由变量_参照(const 字符串& 名, 整数 d, const 表达式& 式);
 
 // 绑定(可有 名, 体 with 名 bound to it).
 表达式 进行抽象(const 字符串& 名, const 表达式& 体);
@@ -315,11 +393,15 @@ template <class 构造器>
 
 // Index d becomes 值, inserted unchanged at whatever depth it is met.
 表达式 解构替换绑定变量(整数 d, const 表达式& 值, const 表达式& 式);
+表达式 解构替换绑定变量_参照(整数 d, const 表达式& 值, const 表达式& 式);
 
 // Index d becomes 自由变量(名). A free variable already called 名 raises
 // "名称重复" (draws made before it stay spent); each binder named 名 gets
-// 下个字符序数(名) before its body is walked.
+// 下个字符序数(名) before its body is walked. The fast form skips the
+// subtrees that hold no index d, no free 名 and no binder named 名, so it
+// draws and raises exactly as the whole-tree reference does, in its order.
 表达式 解构替换绑定名非重复(整数 d, const 字符串& 名, const 表达式& 式);
+表达式 解构替换绑定名非重复_参照(整数 d, const 字符串& 名, const 表达式& 式);
 
 // The binder under the name 可有 新名, its body unchanged.
 表达式 替换抽象名称(const 字符串& 新名, const 表达式& 式);
@@ -346,6 +428,9 @@ template <class 变换类型>
 // target depth. Otherwise "无法减少绑定变量" followed by one clause per level
 // from the offending leaf up to the top, each naming that level's d and tree.
 表达式 绑定变量少一(整数 d, const 表达式& 式);
+// The same, every node examined: the reference for the fast form, which
+// passes over the subtrees that hold no index reaching d.
+表达式 绑定变量少一_参照(整数 d, const 表达式& 式);
 
 // Whether index d occurs at the target depth; the whole tree is examined.
 // Logs entry and exit of every node under "binder_is_named".

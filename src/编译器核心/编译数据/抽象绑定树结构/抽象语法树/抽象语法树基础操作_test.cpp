@@ -1,6 +1,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树基础操作.hpp"
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译数据/编译配置/全局配置.hpp"
 #include "标准库/数学运算/具体列.hpp"
+#include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "标准库/语言核心/引用.hpp"
 #include "事故.hpp"
 #include "暂设.hpp"
@@ -763,6 +765,152 @@ TEST(抽象语法树基础操作, 替换自由变量叶在小栈上走深树) {
     EXPECT_EQ(层, 200000 + 200000 / 3 + 1);
     EXPECT_EQ(e->节点().种类(), 节点种类::整数节点);
   });
+}
+
+// ---------------------------------------------------------------------------
+// The walks that skip subtrees by their summaries against the whole-tree
+// references: trees, messages and the counter's draws.
+
+// Random trees over few names, among them the names the counter gives
+// ("x1", "x2", …), with dangling indices and binders of every name.
+struct 随机树 {
+  std::mt19937 源;
+  explicit 随机树(unsigned 种子) : 源(种子) {}
+  int 取(int n) { return static_cast<int>(源() % static_cast<unsigned>(n)); }
+  字符串 名() {
+    static const char* const 名们[] = {"x", "y", "x1", "x2", "x3", "y1", "z"};
+    return 名们[取(7)];
+  }
+  表达式 树(int 预算) {
+    // Built bottom-up from a stack of pending shapes so that deep trees come
+    // out too; 预算 bounds the node count.
+    std::vector<表达式> 栈;
+    for (int i = 0; i < 预算; ++i) {
+      const int r = 取(10);
+      if (栈.empty() || r < 3) {
+        栈.push_back(取(2) ? 自(名()) : (取(4) ? 变(1 + 取(5)) : 叶节点(整数节点(取(3)))));
+      } else if (r < 6) {
+        表达式 体 = std::move(栈.back());
+        栈.pop_back();
+        栈.push_back(取(4) ? 绑(名(), std::move(体)) : 无名(std::move(体)));
+      } else {
+        const int k = 1 + 取(std::min<int>(3, static_cast<int>(栈.size())));
+        列构造器<表达式> 子;
+        for (int j = static_cast<int>(栈.size()) - k; j < static_cast<int>(栈.size()); ++j) 子.加(栈[j]);
+        栈.erase(栈.end() - k, 栈.end());
+        栈.push_back(元组(子.完成()));
+      }
+    }
+    while (栈.size() > 1) {
+      表达式 b = std::move(栈.back());
+      栈.pop_back();
+      表达式 a = std::move(栈.back());
+      栈.pop_back();
+      栈.push_back(元组({std::move(a), std::move(b)}));
+    }
+    return 栈.empty() ? 自("x") : 栈.back();
+  }
+};
+
+// What one run left behind: its tree or message, and the counter after it.
+struct 运行结果 {
+  std::optional<表达式> 树;
+  std::string 消息;
+  整数 计数后;
+  bool operator==(const 运行结果& 另) const {
+    return 树.has_value() == 另.树.has_value() && (!树 || *树 == *另.树) && 消息 == 另.消息 && 计数后 == 另.计数后;
+  }
+};
+
+// Runs f from a counter at 1, so that two runs can be compared draw for draw.
+运行结果 从一运行(const std::function<表达式()>& f) {
+  初始化顺序标识符();
+  运行结果 r;
+  const 或可有<字符串> 错 = 树操作细节::捕获事故([&] { r.树 = f(); });
+  if (错.是可有()) r.消息 = 错.内容();
+  r.计数后 = 待发序数();
+  return r;
+}
+
+std::string 说明(const 运行结果& r) {
+  return (r.树 ? 表达式表示(*r.树) : "事故：" + r.消息) + "，计数至" + 号(r.计数后);
+}
+
+TEST(抽象语法树基础操作_快慢对照, 随机树上剪枝遍历与整树遍历同果同抽号) {
+  const 整数 原计数 = 待发序数();
+  随机树 造(20261227);
+  for (int 轮 = 0; 轮 < 3000; ++轮) {
+    const 表达式 式 = 造.树(1 + 造.取(轮 % 10 == 0 ? 400 : 40));
+    const 字符串 名 = 造.名();
+    const 整数 d = 1 + 造.取(4);
+    const 表达式 值 = 造.取(2) ? 自(造.名()) : 造.树(5);
+    const std::pair<std::function<表达式()>, std::function<表达式()>> 对[] = {
+        {[&] { return 抽象替换自由变量(名, d, 式); }, [&] { return 抽象替换自由变量_参照(名, d, 式); }},
+        {[&] { return 解构替换绑定变量(d, 值, 式); }, [&] { return 解构替换绑定变量_参照(d, 值, 式); }},
+        {[&] { return 解构替换绑定名非重复(d, 名, 式); }, [&] { return 解构替换绑定名非重复_参照(d, 名, 式); }},
+        {[&] { return 绑定变量少一(d, 式); }, [&] { return 绑定变量少一_参照(d, 式); }},
+    };
+    for (const auto& [快, 慢] : 对) {
+      const 运行结果 甲 = 从一运行(快), 乙 = 从一运行(慢);
+      ASSERT_TRUE(甲 == 乙) << "第" << 轮 << "轮，" << 表达式表示(式) << "，名 " << 名 << "，d " << d << "\n快：" << 说明(甲)
+                            << "\n慢：" << 说明(乙);
+    }
+    // Whatever the walk leaves alone is the very same tree.
+    const 表达式 抽 = 抽象替换自由变量(名, d, 式);
+    if (抽 == 式) {
+      EXPECT_TRUE(抽.同一(式));
+    }
+  }
+  初始化顺序标识符();
+  while (待发序数() < 原计数) 下个序数();
+}
+
+TEST(抽象语法树基础操作_快慢对照, 深链上同果且只走会变的路) {
+  // A binder chain over a node that holds the name at the bottom, beside a
+  // large subtree without it: the fast walks agree with the references and
+  // share what they did not change.
+  constexpr int 层 = 20000;
+  const 表达式 大 = 节点链(层, 自("z"));
+  const 表达式 链 = 绑定链(层, 元组({大, 自("x"), 变(层), 变(1), 绑("x", 自("x1"))}));
+  const 整数 原计数 = 待发序数();
+  const std::pair<std::function<表达式()>, std::function<表达式()>> 对[] = {
+      {[&] { return 抽象替换自由变量("x", 1, 链); }, [&] { return 抽象替换自由变量_参照("x", 1, 链); }},
+      {[&] { return 解构替换绑定变量(1, 自("v"), 链); }, [&] { return 解构替换绑定变量_参照(1, 自("v"), 链); }},
+      {[&] { return 解构替换绑定名非重复(1, "x", 链); }, [&] { return 解构替换绑定名非重复_参照(1, "x", 链); }},
+      {[&] { return 解构替换绑定名非重复(1, "x1", 链); }, [&] { return 解构替换绑定名非重复_参照(1, "x1", 链); }},
+      {[&] { return 绑定变量少一(1, 链); }, [&] { return 绑定变量少一_参照(1, 链); }},
+      {[&] { return 绑定变量少一(层 + 1, 链); }, [&] { return 绑定变量少一_参照(层 + 1, 链); }},
+  };
+  for (const auto& [快, 慢] : 对) {
+    const 运行结果 甲 = 从一运行(快), 乙 = 从一运行(慢);
+    EXPECT_TRUE(甲 == 乙) << 甲.消息.substr(0, 200) << " / " << 乙.消息.substr(0, 200);
+  }
+  const 表达式 抽 = 抽象替换自由变量("x", 1, 链);
+  const 表达式* 底 = &抽;
+  while (底->是绑定()) 底 = &底->绑定体();
+  EXPECT_TRUE(底->子节点().头().同一(大));
+  初始化顺序标识符();
+  while (待发序数() < 原计数) 下个序数();
+}
+
+TEST(抽象语法树基础操作_快慢对照, 摘要随构造而来) {
+  // The summaries are what the skipping relies on: a name or index below is
+  // never missed, through binders and nodes of any width.
+  const 表达式 式 = 元组({绑("a", 元组({变(2), 自("b")})), 无名(变(1)), 自("c")});
+  for (const char* n : {"b", "c"}) EXPECT_TRUE(式.可能含自由变量(表达式::查名(n))) << n;
+  EXPECT_TRUE(式.可能含绑定名(表达式::查名("a")));
+  // A name used for the first time after the tree was built is not in it.
+  const 字符串 新名 = 下个字符序数("摘要新名");
+  const 表达式 新叶 = 自(新名);
+  EXPECT_FALSE(式.可能含自由变量(表达式::查名(新名)));
+  EXPECT_FALSE(式.可能含绑定名(表达式::查名(新名)));
+  EXPECT_FALSE(式.可能含自由变量(表达式::查名("从未用过的名字")));
+  EXPECT_TRUE(元组({式, 新叶}).可能含自由变量(表达式::查名(新名)));
+  EXPECT_TRUE(式.可能含序数不小于(1));
+  EXPECT_FALSE(式.可能含序数不小于(2));
+  EXPECT_FALSE(自("x").可能含序数不小于(-100));
+  EXPECT_TRUE(变(整数{1} << 40).可能含序数不小于(整数{1} << 41));
+  EXPECT_TRUE(绑("q", 变(-(整数{1} << 40))).可能含序数不小于(-(整数{1} << 35)));
 }
 
 }  // namespace

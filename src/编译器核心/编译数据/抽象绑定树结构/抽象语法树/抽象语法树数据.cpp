@@ -2,6 +2,10 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace 棠舟 {
@@ -55,15 +59,195 @@ void 值转储<节点名称>::写(std::string& 出, const 节点名称& n, 整�
 // ---------------------------------------------------------------------------
 // 表达式
 
+namespace {
+// A node over at most this many children gets its summary when built.
+constexpr int 即时摘要子数 = 8;
+
+// The numbers of the names used so far. Never shrinks: a number must stay
+// the name's while any tree holds it. Past the last number every new name
+// shares it, which only makes the ranges wider. The texts and the table's
+// cells live in blocks of their own, so that a run that numbers many names
+// leaves no long-lived cells strewn among the trees' in the general heap.
+struct 名号表 {
+  std::pmr::monotonic_buffer_resource 块{std::size_t{1} << 16};
+  std::pmr::unordered_map<std::string_view, std::uint32_t> 号{&块};
+  static constexpr std::uint32_t 末号 = UINT32_MAX - 1;
+  std::string_view 留存(const 字符串& 名) {
+    if (名.empty()) return {};
+    char* p = static_cast<char*>(块.allocate(名.size(), 1));
+    std::memcpy(p, 名.data(), 名.size());
+    return {p, 名.size()};
+  }
+};
+名号表& 名号们() {
+  // Left to the end of the process: trees may outlive static destruction.
+  static 名号表& 表 = *new 名号表;
+  return 表;
+}
+
+void 并区间(std::uint32_t& 下, std::uint32_t& 上, std::uint32_t 乙下, std::uint32_t 乙上) {
+  if (乙下 < 下) 下 = 乙下;
+  if (乙上 > 上) 上 = 乙上;
+}
+}  // namespace
+
+std::uint32_t 表达式::名号(const 字符串& 名) {
+  名号表& 表 = 名号们();
+  const auto 在 = 表.号.find(std::string_view(名));
+  if (在 != 表.号.end()) return 在->second;
+  if (表.号.size() + 1 >= 名号表::末号) return 名号表::末号;
+  const auto 新 = static_cast<std::uint32_t>(表.号.size() + 1);
+  表.号.emplace(表.留存(名), 新);
+  return 新;
+}
+
+表达式::名查询 表达式::查名(const 字符串& 名) {
+  const 名号表& 表 = 名号们();
+  const auto 在 = 表.号.find(std::string_view(名));
+  if (在 != 表.号.end()) return {名印位(名), 在->second, true};
+  // Once the numbers ran out an unlisted name may hold the last one.
+  if (表.号.size() + 1 >= 名号表::末号) return {名印位(名), 名号表::末号, true};
+  return {名印位(名), 0, false};
+}
+
+void 表达式::合摘要(头* 结) noexcept {
+  switch (结->构造器) {
+    case 表达式构造器::式节点: {
+      std::uint64_t 名印 = 0;
+      std::uint32_t 自由下 = 号无下, 自由上 = 号无上, 绑下 = 号无下, 绑上 = 号无上;
+      std::int32_t 悬 = 悬无;
+      for (const 表达式& 子 : static_cast<式结点*>(结)->子节点) {
+        const 头& c = *子.头_;
+        assert(c.已知);
+        名印 |= c.名印;
+        并区间(自由下, 自由上, c.自由下, c.自由上);
+        并区间(绑下, 绑上, c.绑下, c.绑上);
+        if (c.悬 > 悬) 悬 = c.悬;
+      }
+      结->名印 = 名印;
+      结->自由下 = 自由下;
+      结->自由上 = 自由上;
+      结->绑下 = 绑下;
+      结->绑上 = 绑上;
+      结->悬 = 悬;
+      break;
+    }
+    case 表达式构造器::绑定: {
+      // The binder's own name was numbered when it was built, into 绑下/绑上.
+      auto* b = static_cast<绑定结点*>(结);
+      const 头& 体 = *b->体.头_;
+      assert(体.已知);
+      结->名印 = 体.名印;
+      结->自由下 = 体.自由下;
+      结->自由上 = 体.自由上;
+      并区间(结->绑下, 结->绑上, 体.绑下, 体.绑上);
+      // One binder more between this node and every index below.
+      结->悬 = 体.悬 == 悬无 || 体.悬 == 悬满 || 体.悬 == 悬无 + 1 ? 体.悬 : 体.悬 - 1;
+      break;
+    }
+    case 表达式构造器::绑定变量:
+    case 表达式构造器::自由变量: break;  // filled when built
+  }
+  结->已知 = true;
+}
+
+void 表达式::补摘要(头* 根) noexcept {
+  struct 帧 {
+    头* 结;
+    列<表达式>::迭代器 下个, 末;
+  };
+  auto 帧于 = [](头* 结) {
+    if (结->构造器 == 表达式构造器::式节点) {
+      const 列<表达式>& 子 = static_cast<式结点*>(结)->子节点;
+      return 帧{结, 子.begin(), 子.end()};
+    }
+    return 帧{结, {}, {}};
+  };
+  std::vector<帧> 栈;
+  栈.push_back(帧于(根));
+  while (!栈.empty()) {
+    帧& f = 栈.back();
+    头* 待 = nullptr;
+    if (f.结->构造器 == 表达式构造器::绑定) {
+      头* 体 = static_cast<绑定结点*>(f.结)->体.头_;
+      if (!体->已知) 待 = 体;
+    } else {
+      while (f.下个 != f.末 && f.下个->头_->已知) ++f.下个;
+      if (f.下个 != f.末) 待 = f.下个->头_;
+    }
+    if (待 != nullptr) {
+      栈.push_back(帧于(待));
+      continue;
+    }
+    合摘要(f.结);
+    栈.pop_back();
+  }
+}
+
 表达式 式节点(节点名称 节点, 列<表达式> 子节点) {
-  return 表达式(new 表达式::式结点{{1, nullptr, 表达式构造器::式节点}, std::move(节点), std::move(子节点)});
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::式节点, false}, std::move(节点),
+                                std::move(子节点)};
+  int 数 = 0;
+  bool 可即时 = true;
+  for (const 表达式& 子 : 结->子节点) {
+    if (++数 > 即时摘要子数 || !子.头_->已知) {
+      可即时 = false;
+      break;
+    }
+  }
+  if (可即时) 表达式::合摘要(结);
+  return 表达式(结);
 }
+表达式 式节点接一(const 表达式& 前, 表达式 末) {
+  assert(前.是式节点());
+  const auto* 原 = static_cast<const 表达式::式结点*>(前.头_);
+  // Held as the list [前, 末] until it is read; the summary over those two is
+  // the summary over 前's children and 末.
+  auto* 结 = new 表达式::式结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::式节点, false, true}, 原->节点,
+                                列<表达式>{前, std::move(末)}};
+  if (前.头_->已知 && 结->子节点.尾().头().头_->已知) 表达式::合摘要(结);
+  return 表达式(结);
+}
+
+void 表达式::展开(头* 结) {
+  // The appended children from the last back to the first, down to a node
+  // whose list is built.
+  std::vector<const 表达式*> 末们;
+  const 式结点* m = static_cast<const 式结点*>(结);
+  while (m->待展开) {
+    末们.push_back(&m->子节点.尾().头());
+    m = static_cast<const 式结点*>(m->子节点.头().头_);
+  }
+  列构造器<表达式> 新;
+  for (const 表达式& 子 : m->子节点) 新.加(子);
+  for (auto i = 末们.rbegin(); i != 末们.rend(); ++i) 新.加(**i);
+  列<表达式> 列表 = 新.完成();
+  auto* n = static_cast<式结点*>(结);
+  n->待展开 = false;
+  n->子节点 = std::move(列表);
+}
+
 表达式 绑定(或可有<字符串> 名, 表达式 体) {
-  return 表达式(new 表达式::绑定结点{{1, nullptr, 表达式构造器::绑定}, std::move(名), std::move(体)});
+  const bool 可即时 = 体.头_->已知;
+  const std::uint32_t 号 = 名.是可有() ? 表达式::名号(名.内容()) : 0;
+  auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 名.是可有() ? 号 : 表达式::号无下,
+                                   名.是可有() ? 号 : 表达式::号无上, 表达式::悬无, 表达式构造器::绑定, false},
+                                  std::move(名), std::move(体)};
+  if (可即时) 表达式::合摘要(结);
+  return 表达式(结);
 }
-表达式 绑定变量(整数 序数) { return 表达式(new 表达式::绑定变量结点{{1, nullptr, 表达式构造器::绑定变量}, 序数}); }
+表达式 绑定变量(整数 序数) {
+  const std::int32_t 悬 = 序数 >= 表达式::悬满   ? 表达式::悬满
+                          : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1
+                                                  : static_cast<std::int32_t>(序数);
+  return 表达式(new 表达式::绑定变量结点{
+      {1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 悬, 表达式构造器::绑定变量, true}, 序数});
+}
 表达式 自由变量(字符串 名) {
-  return 表达式(new 表达式::自由变量结点{{1, nullptr, 表达式构造器::自由变量}, std::move(名)});
+  const std::uint64_t 名印 = 表达式::名印位(名);
+  const std::uint32_t 号 = 表达式::名号(名);
+  return 表达式(new 表达式::自由变量结点{
+      {1, nullptr, 名印, 号, 号, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::自由变量, true}, std::move(名)});
 }
 
 namespace {

@@ -35,6 +35,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -511,14 +512,82 @@ class 表达式 {
 
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
+
+  // What a walk may skip: a summary of the tree kept in its root. Each is an
+  // over-approximation, so a "no" is certain and a "maybe" only means "look".
+  // Leaves, binders and narrow nodes get it when built; a node with many
+  // children (or over such a node) on first use, once, so that building a
+  // node over a shared long child list stays O(1). Trees are used by one
+  // thread at a time, as the counter of fresh names already requires.
+  //
+  // Names are numbered in the order they are first used as a free variable
+  // or a binder's name, and a tree keeps the range of the numbers of each
+  // kind, and two bits per free name's hash. A name drawn fresh after a tree
+  // was built has a number above that tree's range, so a search for it
+  // skips the tree at once however many names it holds.
+  struct 名查询 {
+    std::uint64_t 位;
+    std::uint32_t 号;
+    bool 有号;  // false: the name was never used, so no tree holds it
+  };
+  static 名查询 查名(const 字符串& 名);
+  // Whether a free variable called q's name may occur in the tree.
+  bool 可能含自由变量(const 名查询& q) const noexcept {
+    const 头& h = 摘要();
+    return q.有号 && (h.名印 & q.位) == q.位 && h.自由下 <= q.号 && q.号 <= h.自由上;
+  }
+  // Whether a binder named q's name may occur in the tree, its root included.
+  bool 可能含绑定名(const 名查询& q) const noexcept {
+    const 头& h = 摘要();
+    return q.有号 && h.绑下 <= q.号 && q.号 <= h.绑上;
+  }
+  // Whether the tree may hold an index that, counted from its root, reaches
+  // at least d binders above it (序数 − binders between the root and the leaf
+  // ≥ d): false is certain.
+  bool 可能含序数不小于(整数 d) const noexcept {
+    const std::int32_t 悬 = 摘要().悬;
+    return 悬 != 悬无 && (悬 == 悬满 || static_cast<整数>(悬) >= d);
+  }
+
   void 交换(表达式& 另) noexcept { std::swap(头_, 另.头_); }
 
  private:
   struct 头 {
     std::size_t 计数;
     头* 待删下个;
+    std::uint64_t 名印;      // free names: two bits per name's hash
+    std::uint32_t 自由下, 自由上;  // free names: the range of their numbers (下 > 上: none)
+    std::uint32_t 绑下, 绑上;      // binders' names: likewise
+    // The largest 序数 − (binders between this node and the leaf) over the
+    // indices below, clamped into int32: 悬无 when there is none, 悬满 when
+    // it may be larger than int32 holds; a value below int32's range is kept
+    // as 悬无 + 1, which is larger, so never skips wrongly.
+    std::int32_t 悬;
     表达式构造器 构造器;
+    bool 已知;            // whether the summary is filled
+    bool 待展开 = false;  // a 式结点 made by 式节点接一, its list not yet built
   };
+  static constexpr std::int32_t 悬无 = INT32_MIN;
+  static constexpr std::int32_t 悬满 = INT32_MAX;
+  static constexpr std::uint32_t 号无下 = UINT32_MAX, 号无上 = 0;
+  // The name's number, given on its first use.
+  static std::uint32_t 名号(const 字符串& 名);
+  static std::uint64_t 名印位(const 字符串& 名) noexcept {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : 名) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    // Two bits: with few names in a tree a stranger hits both far less often.
+    h ^= h >> 29;
+    return (std::uint64_t{1} << (h & 63)) | (std::uint64_t{1} << ((h >> 6) & 63));
+  }
+  const 头& 摘要() const noexcept {
+    if (!头_->已知) 补摘要(头_);
+    return *头_;
+  }
+  // Fills the summaries of 结 and of every node below it still without one,
+  // over an explicit stack.
+  static void 补摘要(头* 结) noexcept;
+  // From the children's summaries, all filled.
+  static void 合摘要(头* 结) noexcept;
   struct 式结点;
   struct 绑定结点;
   struct 绑定变量结点;
@@ -526,6 +595,9 @@ class 表达式 {
 
   explicit 表达式(头* 结) noexcept : 头_(结) {}
   friend 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+  friend 表达式 式节点接一(const 表达式& 前, 表达式 末);
+  // Builds the child list of a node made by 式节点接一.
+  static void 展开(头* 结);
   friend 表达式 绑定(或可有<字符串> 名, 表达式 体);
   friend 表达式 绑定变量(整数 序数);
   friend 表达式 自由变量(字符串 名);
@@ -559,6 +631,7 @@ inline const 节点名称& 表达式::节点() const {
 }
 inline const 列<表达式>& 表达式::子节点() const {
   assert(是式节点());
+  if (头_->待展开) 展开(头_);
   return static_cast<const 式结点*>(头_)->子节点;
 }
 inline const 或可有<字符串>& 表达式::绑定名() const {
@@ -579,6 +652,12 @@ inline const 字符串& 表达式::变量名() const {
 }
 
 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
+// 式节点(前's kind, 前's children followed by 末), 前 an operator node, in
+// O(1): the list is built when it is first read, from the nearest node down
+// the chain of such appends whose list is built. A left-nested chain of
+// appends (an argument list growing one argument per step) so costs time
+// linear in its length as long as only its last node is read.
+表达式 式节点接一(const 表达式& 前, 表达式 末);
 表达式 绑定(或可有<字符串> 名, 表达式 体);
 inline 表达式 绑定(可无型, 表达式 体) { return 绑定(或可有<字符串>(), std::move(体)); }
 表达式 绑定变量(整数 序数);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,46 @@ TEST(抽象语法树数据, 共享子树随最后的持有者释放) {
   EXPECT_TRUE(第N个(0, 副本.子节点()).同一(共));
   副本 = 自由变量("再换");
   EXPECT_EQ(共.子节点().头().构造器(), 表达式构造器::式节点);
+}
+
+TEST(抽象语法树数据, 逐个追加的子节点列在读时一次建成) {
+  // A node grown one child at a time reads as the node built at once, at
+  // every step of the chain and from either end, and its summary covers the
+  // appended children.
+  const 表达式 头 = 式节点(函数调用, {自由变量("f")});
+  std::vector<表达式> 各步{头};
+  std::vector<表达式> 子{自由变量("f")};
+  std::vector<表达式> 期望{头};
+  for (int i = 0; i < 20; ++i) {
+    std::string 名 = "a";  // appended: g++ 12 warns falsely on literal + to_string
+    名 += std::to_string(i);
+    const 表达式 参 = i % 3 == 0 ? 绑定变量(i + 1) : 自由变量(名);
+    各步.push_back(式节点接一(各步.back(), 参));
+    子.push_back(参);
+    列构造器<表达式> 到此;
+    for (const 表达式& c : 子) 到此.加(c);
+    期望.push_back(式节点(函数调用, 到此.完成()));
+  }
+  // Read from the last step first, then the middle ones.
+  EXPECT_EQ(各步.back(), 期望.back());
+  for (std::size_t i = 各步.size(); i-- > 0;) EXPECT_EQ(各步[i], 期望[i]) << i;
+  EXPECT_EQ(各步.back().节点().种类(), 节点种类::函数调用);
+  EXPECT_TRUE(各步.back().可能含自由变量(表达式::查名("a19")));
+  EXPECT_TRUE(各步.back().可能含序数不小于(19));
+  EXPECT_FALSE(各步.back().可能含序数不小于(20));
+}
+
+TEST(抽象语法树数据, 长的追加链在小栈上读取和销毁) {
+  constexpr int 步 = 300000;
+  测试::在小栈上运行(64 * 1024, [&] {
+    表达式 调 = 式节点(函数调用, {自由变量("f")});
+    for (int i = 0; i < 步; ++i) 调 = 式节点接一(调, 自由变量("a"));
+    EXPECT_TRUE(调.可能含自由变量(表达式::查名("a")));
+    EXPECT_EQ(长度(调.子节点()), 步 + 1);
+    // Never read: released down the whole chain of appends.
+    表达式 另 = 式节点(函数调用, {自由变量("g")});
+    for (int i = 0; i < 步; ++i) 另 = 式节点接一(另, 自由变量("b"));
+  });
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::pair<表达式, 列<表达式>> 解构函数调用式(const 表达式& 式)
 
 表达式 添加函数调用参数(const 表达式& 式, 参数形式 参式, const 表达式& 参数) {
   const 表达式 节点 = 参数节点式(参式, {参数});
-  if (是种类(式, 节点种类::函数调用)) return 式节点(函数调用, 附加(式.子节点(), 列<表达式>{节点}));
+  // The list is not copied here: a chain of applications builds it once.
+  if (是种类(式, 节点种类::函数调用)) return 式节点接一(式, 节点);
   return 函数调用式(式, {节点});
 }
 

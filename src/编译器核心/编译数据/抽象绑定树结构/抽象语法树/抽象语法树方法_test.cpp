@@ -54,6 +54,26 @@ TEST(抽象语法树方法_函数调用, 添加参数保持调用扁平) {
   EXPECT_TRUE(同树(参数节点式(隐式, {自("a")}), 实参(隐式, {自("a")})));
 }
 
+TEST(抽象语法树方法_函数调用, 长的调用链逐个添加参数) {
+  // A left-nested chain of applications, as the parser builds one: the same
+  // flat call as the one built at once, each argument wrapped in its own
+  // argument node, in order.
+  constexpr int 个数 = 100000;
+  表达式 调 = 自("f");
+  列构造器<表达式> 期望;
+  期望.加(自("f"));
+  for (int i = 0; i < 个数; ++i) {
+    const 表达式 参 = 自(i % 2 ? "a" : "b");
+    调 = 添加函数调用参数(调, i % 3 ? 显式 : 隐式, 参);
+    期望.加(实参(i % 3 ? 显式 : 隐式, {参}));
+  }
+  EXPECT_TRUE(同树(调, 调用(期望.完成())));
+  const auto [前部, 式, 末] = 拆分函数调用末参数(调);
+  EXPECT_EQ(长度(前部.子节点()), 个数);
+  EXPECT_EQ(式, 隐式);  // the last, 99 999, is a multiple of 3
+  EXPECT_TRUE(同树(末, 自("a")));
+}
+
 TEST(抽象语法树方法_函数调用, 拆分末参数) {
   const 表达式 一 = 添加函数调用参数(自("f"), 显式, 自("x"));
   const 表达式 二 = 添加函数调用参数(一, 隐式, 自("y"));

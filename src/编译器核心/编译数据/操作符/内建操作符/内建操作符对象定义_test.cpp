@@ -1,5 +1,7 @@
 #include "编译器核心/编译数据/操作符/内建操作符/内建操作符对象定义.hpp"
 
+#include <time.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 #include "拓展库/顺序标识符/顺序标识符.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树方法.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
+#include "编译器核心/编译数据/操作符/内建操作符/内建操作符类型定义.hpp"
 #include "编译器核心/编译数据/操作符/操作符操作.hpp"
 #include "编译器核心/编译步骤/语法分析/注释操作.hpp"
 #include "事故.hpp"
@@ -279,6 +282,41 @@ TEST(内建操作符对象定义, 深层包装与长序列在小栈上) {
     EXPECT_EQ(个数, 层数);
     EXPECT_TRUE(当前 == 自("罄"));
   });
+}
+
+TEST(内建操作符对象定义, 长的操作符链阐述为线性) {
+  // The chains elaborated in the parser's order: a right-nested chain from
+  // its innermost link out, a left-nested one from its first link on. Each
+  // link once walked or copied all that stood below it, which took minutes
+  // at these lengths; now the whole set takes a fraction of a second.
+  constexpr int 节数 = 20000;
+  timespec 始{}, 止{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &始);
+  const 整数 抽前 = 待发序数();
+  表达式 附链 = 自("b");
+  for (int i = 0; i < 节数; ++i) 附链 = 阐(字符串拼接操作符(), {自("a"), 附链}).内容();
+  EXPECT_EQ(待发序数(), 抽前 + 2 * 节数);  // 附左 and 附右 at every link
+  表达式 虑链 = 自("y");
+  for (int i = 0; i < 节数; ++i) 虑链 = 阐(内联虑操作符(), {自("x"), 自("T"), 虑链}).内容();
+  表达式 承链 = 自("y");
+  for (int i = 0; i < 节数; ++i) 承链 = 阐(隐派函数无类型类型操作符(), {自("T"), 承链}).内容();
+  表达式 于链 = 自("a"), 授链 = 自("a");
+  for (int i = 0; i < 节数; ++i) {
+    于链 = 阐(函数调用操作符(), {于链, 自("a")}).内容();
+    授链 = 阐(隐函数调用操作符(), {授链, 自("a")}).内容();
+  }
+  EXPECT_EQ(长度(于链.子节点()), 节数 + 1);
+  EXPECT_EQ(长度(授链.子节点()), 节数 + 1);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &止);
+  const double 秒 = static_cast<double>(止.tv_sec - 始.tv_sec) + static_cast<double>(止.tv_nsec - 始.tv_nsec) / 1e9;
+  EXPECT_LT(秒, 10.0);
+  // The outermost links: the left operand of 附 is bound by the outer let,
+  // the one of 虑 and 承 by their own binder over what stands below.
+  ASSERT_TRUE(附链.是式节点());
+  EXPECT_EQ(附链.节点().种类(), 节点种类::内联虑);
+  EXPECT_EQ(虑链.节点().种类(), 节点种类::内联虑);
+  EXPECT_EQ(承链.节点().种类(), 节点种类::隐式派类型节点);
+  EXPECT_EQ(承链.节点().数一(), 节数);
 }
 
 // ---------------------------------------------------------------------------
