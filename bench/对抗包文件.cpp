@@ -83,7 +83,25 @@ struct 情形 {
   return {std::move(名), [=](std::size_t 上限) { return std::string(上限, c); }};
 }
 
+// B + "「依赖」者" + 前(0) … 前(n−1) + 中 + 后(0) … 后(n−1) + "也。" with the largest
+// n within the size: a chain whose links name their own number.
+情形 编号链(std::string 名, std::function<std::string(std::size_t)> 前, std::string 中,
+            std::function<std::string(std::size_t)> 后) {
+  return {std::move(名), [=](std::size_t 上限) {
+            std::string 甲, 乙;
+            for (std::size_t i = 0;; ++i) {
+              const std::string 甲一 = 前(i), 乙一 = 后(i);
+              if (依赖前.size() + 甲.size() + 甲一.size() + 中.size() + 乙.size() + 乙一.size() + 依赖后.size() > 上限)
+                break;
+              甲 += 甲一;
+              乙 += 乙一;
+            }
+            return 依赖前 + 甲 + 中 + 乙 + 依赖后;
+          }};
+}
+
 std::vector<情形> 全部情形() {
+  const auto 号 = [](const char* 头, std::size_t i, const char* 尾) { return 头 + std::to_string(i) + 尾; };
   const std::string 寻观诵 = "寻观诵";
   std::vector<情形> 各 = {
       // The chains whose trees were built again and again.
@@ -92,6 +110,11 @@ std::vector<情形> 全部情形() {
       依赖链("承链", "", "承「T」而", "「y」"),
       依赖链("于链", "", "「a」于", "「b」"),
       依赖链("授以链", "", "「a」授以", "「b」"),
+      // Lets of distinct names, and lets over one call that uses every name.
+      编号链("异名虑链", [&](std::size_t i) { return 号("虑「x", i, "」者「T」而"); }, "「y」",
+             [](std::size_t) { return std::string(); }),
+      编号链("虑于调用", [&](std::size_t i) { return 号("虑「x", i, "」者「T」而"); }, "「f」",
+             [&](std::size_t i) { return 号("于「x", i, "」"); }),
       // Many live readings, each walking the rest of the statement.
       依赖链("理解数", 重复(寻观诵, 7) + "「列」【", "『a』，", "】"),
       // Messages: one parser stack per reading, and a long name in each.
