@@ -54,6 +54,23 @@ TEST_F(解析上限测试, 理解众多的长语句以步数上限拒绝) {
   EXPECT_BYTES(r.标准错误, 未捕捉头 + 丙 + "：\n无法解析，分析步数超过上限（250000）\n");
 }
 
+// 331 statements that each read 4^6 ways: any one alone stays under the work
+// bound, the file's statements together do not.
+TEST_F(解析上限测试, 一个文件的语句共用步数上限) {
+  const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
+  std::string 文 = 读出(丙);
+  for (int i = 0; i < 331; ++i) {
+    文 += "「依赖" + std::to_string(i) + "」者" + 重复("寻观诵", 6) + "「列」【" + 重复("『a』，", 6) + "『a』】" +
+          重复("之书", 6) + "也。\n";
+  }
+  ASSERT_LE(文.size(), 64 * 1024u);
+  写入(丙, 文);
+  const auto r = 运行();
+  EXPECT_EQ(r.信号, 0);
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(r.标准错误, 未捕捉头 + 丙 + "：\n无法解析，分析步数超过上限（250000）\n");
+}
+
 // A 126-byte file whose readings each die with a stack of their own, and a
 // file of almost 1 MB whose readings each finish with a tree holding a
 // 1,000,000-byte name: the listing stops at the length that can be shown.

@@ -227,8 +227,14 @@ void 写表达式列表示(诊断文字& 出, const 列<表达式>& 各) {
 // for its units to count.
 struct 计步 {
   整数 上限;
-  整数 步数 = 0;
+  // The count: 自有, or the one of the 分析步数共享范围 alive.
+  整数* 步数;
+  整数 自有 = 0;
   bool 计 = false;
+
+  计步();
+  计步(const 计步&) = delete;
+  计步& operator=(const 计步&) = delete;
 
   // Called at the start of every pass of the driver, with the readings
   // alive then, pending and finished together (the one about to be taken
@@ -239,7 +245,7 @@ struct 计步 {
   }
   // One unit of the current pass: the pass itself, or an elaboration.
   void 加一() {
-    if (计 && ++步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
+    if (计 && ++*步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
   }
 };
 
@@ -653,12 +659,13 @@ struct 快结果 {
 }
 
 thread_local 整数 步数上限 = 分析步数上限;
+thread_local 整数* 共享步数 = nullptr;
 
 [[noreturn]] void 理解过多() { 发生事故("无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）"); }
 
 列<表达式解析结果> 全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
                             const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 外方式) {
-  计步 步{当前分析步数上限()};
+  计步 步;
   解析方式 方式 = 外方式;
   方式.步 = &步;
   // Breadth first: new alternatives go to the back of the worklist.
@@ -1019,7 +1026,7 @@ const 栈素& 文件结尾素() {
 
 std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
                                const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 外方式) {
-  计步 步{当前分析步数上限()};
+  计步 步;
   解析方式 方式 = 外方式;
   方式.步 = &步;
   std::deque<待处理理解项> 工作;
@@ -1152,6 +1159,12 @@ std::pair<表达式, 标记串> 进行解析及标记串(const 字符串& 文件
 表达式 解表达式(const 列<表达式>& 词法元素) { return 解表达式默认操作符("", 词法元素); }
 
 整数 当前分析步数上限() { return 步数上限; }
+
+计步::计步() : 上限(步数上限), 步数(共享步数 != nullptr ? 共享步数 : &自有) {}
+
+分析步数共享范围::分析步数共享范围() : 原来_(共享步数) { 共享步数 = &步数_; }
+
+分析步数共享范围::~分析步数共享范围() { 共享步数 = 原来_; }
 
 分析步数上限替换::分析步数上限替换(整数 上限) : 原来_(步数上限) { 步数上限 = 上限; }
 

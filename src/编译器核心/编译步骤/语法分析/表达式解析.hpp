@@ -85,7 +85,8 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 // "无法解析，可能的理解过多（超过 N 种）" with N this bound.
 inline constexpr 整数 理解数上限 = 100000;
 
-// The work of a parse, bounded so that its time and memory are: every pass
+// The work of a parse (or of the parses under one 分析步数共享范围), bounded
+// so that its time and memory are: every pass
 // of the driver (a pending reading taken off the worklist, to read its next
 // piece or to be finished at the end of the input) and every elaboration
 // that a reduction calls count one unit, while at least 计步读法数 readings
@@ -112,6 +113,22 @@ class 分析步数上限替换 {
 
  private:
   整数 原来_;
+};
+
+// While it lives, the parses on this thread draw on one count of work
+// against the bound instead of one count each, so that a text of many
+// statements costs no more than a single statement may: the reader of a
+// package file holds one for the whole file. Scopes nest; the innermost counts.
+class 分析步数共享范围 {
+ public:
+  分析步数共享范围();
+  分析步数共享范围(const 分析步数共享范围&) = delete;
+  分析步数共享范围& operator=(const 分析步数共享范围&) = delete;
+  ~分析步数共享范围();
+
+ private:
+  整数 步数_ = 0;
+  整数* 原来_;
 };
 
 // Diagnostics that list a stack or a tree per reading are built to at most

@@ -732,6 +732,37 @@ TEST(表达式解析_解析, 一两个理解不计分析步数) {
                "无法解析，分析步数超过上限（0）");
 }
 
+TEST(表达式解析_解析, 共享范围内的语句共用分析步数) {
+  // The least bound under which the statement parses is the work it takes.
+  const 列<表达式> 词素 = 词法解析顶层("「名」者寻观诵「甲」之书也");
+  整数 所需 = 0;
+  for (;; ++所需) {
+    ASSERT_LT(所需, 10000);
+    const 分析步数上限替换 限(所需);
+    if (测试::事故([&] { 解表达式(词素); }) == "<none>") break;
+  }
+  EXPECT_GT(所需, 0);
+  const 分析步数上限替换 限(所需);
+  const 字符串 超出 = "无法解析，分析步数超过上限（" + 整数表示(所需) + "）";
+  // Alone, each parse has the whole bound; in one scope, the second parse
+  // finds it spent, on both roads.
+  EXPECT_NO_THROW(解表达式(词素));
+  EXPECT_NO_THROW(解表达式(词素));
+  {
+    const 分析步数共享范围 一个文件;
+    EXPECT_NO_THROW(解表达式(词素));
+    EXPECT_BYTES(测试::事故([&] { 解表达式(词素); }), 超出);
+    {
+      // An inner scope counts afresh, and gives the outer count back after.
+      const 分析步数共享范围 内;
+      EXPECT_NO_THROW(进行解析及语义标记_参照("", 词素));
+      EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }), 超出);
+    }
+    EXPECT_BYTES(测试::事故([&] { 解表达式(词素); }), 超出);
+  }
+  EXPECT_NO_THROW(解表达式(词素));
+}
+
 TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
   // Random fragment runs (寻, 观, 诵 and 之书 fork the readings) under small
   // bounds: both roads count the same units in the same order, so they fail
