@@ -222,32 +222,31 @@ void 写表达式列表示(诊断文字& 出, const 列<表达式>& 各) {
 // keyword tables and searches at every step, marks copied at every
 // reduction), the oracle of the tests; otherwise the input analysis reuses
 // what it noted in the stack cells and the marks are joined.
-// The work of one parse (see 分析步数上限): the units counted so far, and
-// whether the current pass of the driver began with enough readings alive
-// for its units to count.
+// The work of one parse (see 分析步数上限): the units counted so far, less
+// the allowance of the lexemes read.
 struct 计步 {
   整数 上限;
   // The count: 自有, or the one of the 分析步数共享范围 alive.
   整数* 步数;
   整数 自有 = 0;
-  bool 计 = false;
 
-  计步();
+  // 词素数: the lexemes of the readings the driver starts from.
+  explicit 计步(整数 词素数);
   计步(const 计步&) = delete;
   计步& operator=(const 计步&) = delete;
 
-  // Called at the start of every pass of the driver, with the readings
-  // alive then, pending and finished together (the one about to be taken
-  // included); the pass is a unit.
-  void 开始(std::size_t 活读法数) {
-    计 = 活读法数 >= static_cast<std::size_t>(计步读法数);
-    加一();
-  }
-  // One unit of the current pass: the pass itself, or an elaboration.
+  // One unit: a pass of the driver, or an elaboration.
   void 加一() {
-    if (计 && ++*步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
+    if (++*步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
   }
 };
+
+// The lexemes of the pending readings a driver starts from.
+整数 起始词素数(const 列<待处理理解项>& 待处理理解) {
+  整数 n = 0;
+  for (const 待处理理解项& 项 : 待处理理解) n += 长度(项.second);
+  return n;
+}
 
 struct 解析方式 {
   bool 参照 = false;
@@ -665,7 +664,7 @@ thread_local 整数* 共享步数 = nullptr;
 
 列<表达式解析结果> 全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
                             const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 外方式) {
-  计步 步;
+  计步 步(起始词素数(待处理理解));
   解析方式 方式 = 外方式;
   方式.步 = &步;
   // Breadth first: new alternatives go to the back of the worklist.
@@ -684,7 +683,7 @@ thread_local 整数* 共享步数 = nullptr;
   };
   检查上限();
   while (!工作.empty()) {
-    步.开始(工作.size() + 结果数);
+    步.加一();
     const 待处理理解项 当前 = std::move(工作.front());
     工作.pop_front();
     const auto& [已有, 输入] = 当前;
@@ -1026,7 +1025,7 @@ const 栈素& 文件结尾素() {
 
 std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
                                const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 外方式) {
-  计步 步;
+  计步 步(起始词素数(待处理理解));
   解析方式 方式 = 外方式;
   方式.步 = &步;
   std::deque<待处理理解项> 工作;
@@ -1045,7 +1044,7 @@ std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表
   };
   检查上限();
   while (!工作.empty()) {
-    步.开始(工作.size() + 结果数);
+    步.加一();
     const 待处理理解项 当前 = std::move(工作.front());
     工作.pop_front();
     const auto& [已有, 输入] = 当前;
@@ -1160,7 +1159,9 @@ std::pair<表达式, 标记串> 进行解析及标记串(const 字符串& 文件
 
 整数 当前分析步数上限() { return 步数上限; }
 
-计步::计步() : 上限(步数上限), 步数(共享步数 != nullptr ? 共享步数 : &自有) {}
+计步::计步(整数 词素数) : 上限(步数上限), 步数(共享步数 != nullptr ? 共享步数 : &自有) {
+  *步数 = 整数操作_减(*步数, 整数操作_乘(每词素免计步数, 词素数));
+}
 
 分析步数共享范围::分析步数共享范围() : 原来_(共享步数) { 共享步数 = &步数_; }
 

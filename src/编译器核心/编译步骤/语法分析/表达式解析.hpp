@@ -86,16 +86,15 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 inline constexpr 整数 理解数上限 = 100000;
 
 // The work of a parse (or of the parses under one 分析步数共享范围), bounded
-// so that its time and memory are: every pass
-// of the driver (a pending reading taken off the worklist, to read its next
-// piece or to be finished at the end of the input) and every elaboration
-// that a reduction calls count one unit, while at least 计步读法数 readings
-// are alive at the start of the pass, pending and finished together (the one
-// taken included). One or two readings cost no more than twice the
-// statement's length and count nothing; many readings cost each one's steps
-// apart. Past 分析步数上限 units the parse raises
-// "无法解析，分析步数超过上限（N）" with N the bound.
-inline constexpr 整数 计步读法数 = 3;
+// so that its time and memory are: every pass of the driver (a pending
+// reading taken off the worklist, to read its next piece or to be finished
+// at the end of the input) and every elaboration that a reduction calls count
+// one unit, less 每词素免计步数 units for each lexeme of the statement. One
+// reading needs fewer than that, however long its statement; many readings,
+// or readings that reduce the same deep stack one after another, need more.
+// Past 分析步数上限 units the parse raises "无法解析，分析步数超过上限（N）"
+// with N the bound.
+inline constexpr 整数 每词素免计步数 = 4;
 inline constexpr 整数 分析步数上限 = 250000;
 
 // The bound that parses on this thread use: 分析步数上限, or the one of the

@@ -713,9 +713,10 @@ TEST(表达式解析_解析, 分析步数超过上限时报错) {
                "无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
 }
 
-TEST(表达式解析_解析, 一两个理解不计分析步数) {
-  // With the bound at zero, what one or two readings do at a time still
-  // parses: long lists, lists of dictionaries (者 forks for a step), conditionals.
+TEST(表达式解析_解析, 一个理解的步数在免计之内) {
+  // With the bound at zero, what one reading does (with a brief fork at
+  // times) still parses: long lists, lists of dictionaries (者 forks for a
+  // step), conditionals.
   const 分析步数上限替换 零(0);
   EXPECT_EQ(当前分析步数上限(), 0);
   字符串 长 = "「列」【『包』";
@@ -727,14 +728,25 @@ TEST(表达式解析_解析, 一两个理解不计分析步数) {
   for (const 字符串& 文 : {长 + "】", 典 + "】", 字符串("若「c」则「a」否则若「d」则『b』否则「e」")}) {
     EXPECT_NO_THROW(解表达式(词法解析顶层(文))) << 文;
   }
-  // 寻观诵 reads four ways: three readings alive count from that pass on.
-  EXPECT_BYTES(测试::事故([] { 解表达式(词法解析顶层("「名」者寻观诵「甲」之书也")); }),
+  // Four runs of 寻观诵 read 256 ways.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词法解析顶层("「名」者寻观诵寻观诵寻观诵寻观诵「甲」之书之书之书之书也")); }),
                "无法解析，分析步数超过上限（0）");
+}
+
+TEST(表达式解析_解析, 深栈上的反复规约计入分析步数) {
+  // At every 者 a reading closes the 化 at the bottom, reducing all 800
+  // conditionals above it, and dies at the next lexeme: few readings alive,
+  // yet 800 times 800 elaborations.
+  字符串 文 = "化";
+  for (int i = 0; i < 800; ++i) 文 += "若「c」则「a」否则";
+  文 += "「y」";
+  for (int i = 0; i < 800; ++i) 文 += "者「z」也";
+  EXPECT_BYTES(测试::事故([&] { 解表达式(词法解析顶层(文)); }), "无法解析，分析步数超过上限（250000）");
 }
 
 TEST(表达式解析_解析, 共享范围内的语句共用分析步数) {
   // The least bound under which the statement parses is the work it takes.
-  const 列<表达式> 词素 = 词法解析顶层("「名」者寻观诵「甲」之书也");
+  const 列<表达式> 词素 = 词法解析顶层("「名」者寻观诵寻观诵寻观诵「甲」之书之书之书也");
   整数 所需 = 0;
   for (;; ++所需) {
     ASSERT_LT(所需, 10000);
@@ -783,7 +795,8 @@ TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
         文 += 碎片[源() % 碎片.size()];
       }
     }
-    for (const 整数 上限 : {0, 1, 2, 3, 5, 8, 13, 40, 200}) {
+    // Below zero too: the bound counts past the lexemes' allowance.
+    for (const 整数 上限 : {-60, -40, -25, -15, -8, -3, 0, 5, 40}) {
       const 分析步数上限替换 限(上限);
       两法一致(文 + "。");
       for (const 列<表达式>& 句 : 语句们(文 + "。")) {
