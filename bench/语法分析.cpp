@@ -12,6 +12,7 @@
 
 #include "启动.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
+#include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "测量.hpp"
@@ -73,6 +74,18 @@ const std::vector<std::pair<const char*, 字符串>>& 多理解文本() {
         // As many readings, each reducing a stack 20,000 conditionals deep.
         {"深栈上的众多理解",
          头 + "「依赖」者" + 重复("若「a」则「b」否则", 20000) + 重复("寻观诵", 6) + "「c」" + 重复("之书", 10) + "也。"},
+        // At every 者 a reading reduces 1,600 conditionals and dies.
+        {"深栈反复规约", 头 + "「依赖」者化" + 重复("若「c」则「a」否则", 1600) + "「y」" + 重复("者「z」也", 1600) + "也。"},
+        // 331 statements of 4^6 readings each, under 64 KiB.
+        {"多句共用上限",
+         [&] {
+           字符串 t = 头;
+           for (int i = 0; i < 331; ++i) {
+             t += "「依赖" + std::to_string(i) + "」者" + 重复("寻观诵", 6) + "「列」【" + 重复("『a』，", 6) +
+                  "『a』】" + 重复("之书", 6) + "也。\n";
+           }
+           return t;
+         }()},
         // 126 bytes whose readings each die with a stack of their own.
         {"一百二十六字节", "「」者寻观诵寻观诵寻「」者寻观诵寻承观诵寻观诵「」者寻观诵寻承观诵寻观诵「」【『』】"},
         // Readings that each finish with a tree holding a 1,000,000-byte name.
@@ -89,6 +102,8 @@ void 多理解(benchmark::State& 状态) {
   auto 一次 = [&] {
     尝试运行(
         [&] {
+          // As the package reader runs it: one work count for the file.
+          const 分析步数共享范围 一个文件;
           const 文件定义列 定义 = 抽象语法解析编译单元顶层("包.tz", 词法解析顶层(文));
           benchmark::DoNotOptimize(&定义);
           return 元;
@@ -106,7 +121,7 @@ void 多理解(benchmark::State& 状态) {
   状态.counters["消息字节"] = static_cast<double>(消息字节);
   状态.counters["文本字节"] = static_cast<double>(文.size());
 }
-BENCHMARK(多理解)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(多理解)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
