@@ -72,10 +72,11 @@ const std::vector<std::pair<const char*, 字符串>>& 多理解文本() {
         // 4^7 readings, each walking a list of 1,000 items.
         {"理解众多的列", 头 + "「依赖」者" + 重复("寻观诵", 7) + "「列」【" + 重复("『a』，", 1000) + "】也。"},
         // As many readings, each reducing a stack 20,000 conditionals deep.
-        {"深栈上的众多理解",
-         头 + "「依赖」者" + 重复("若「a」则「b」否则", 20000) + 重复("寻观诵", 6) + "「c」" + 重复("之书", 10) + "也。"},
+        {"深栈上的众多理解", 头 + "「依赖」者" + 重复("若「a」则「b」否则", 20000) + 重复("寻观诵", 6) + "「c」" +
+                                 重复("之书", 10) + "也。"},
         // At every 者 a reading reduces 1,600 conditionals and dies.
-        {"深栈反复规约", 头 + "「依赖」者化" + 重复("若「c」则「a」否则", 1600) + "「y」" + 重复("者「z」也", 1600) + "也。"},
+        {"深栈反复规约",
+         头 + "「依赖」者化" + 重复("若「c」则「a」否则", 1600) + "「y」" + 重复("者「z」也", 1600) + "也。"},
         // 331 statements of 4^6 readings each, under 64 KiB.
         {"多句共用上限",
          [&] {

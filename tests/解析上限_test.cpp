@@ -27,8 +27,7 @@ class 解析上限测试 : public ::testing::Test {
   // run needs and far below what reading every way would take: 20 s (ended
   // by a signal past it).
   测试::子进程结果 运行() {
-    const std::vector<std::string> 参数{"/bin/sh", "-c", "ulimit -t 20 && exec \"$0\"",
-                                      测试::主程序路径()};
+    const std::vector<std::string> 参数{"/bin/sh", "-c", "ulimit -t 20 && exec \"$0\"", 测试::主程序路径()};
     auto 环境 = 测试::隔离环境(临时.下("家"));
     return 测试::运行程序(参数, "", 环境, 根);
   }

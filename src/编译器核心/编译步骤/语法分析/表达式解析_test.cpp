@@ -811,8 +811,7 @@ TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
 TEST(表达式解析_解析, 按理解列出的诊断只建到上限) {
   // Every reading of this short statement dies with a stack of its own: the
   // full list is some 25 MB. The message is its first 诊断文字上限 bytes.
-  const 字符串 文 =
-      "「」者寻观诵寻观诵寻「」者寻观诵寻承观诵寻观诵「」者寻观诵寻承观诵寻观诵「」【『』】";
+  const 字符串 文 = "「」者寻观诵寻观诵寻「」者寻观诵寻承观诵寻观诵「」者寻观诵寻承观诵寻观诵「」【『』】";
   const 列<表达式> 词素 = 词法解析顶层(文);
   列<列<栈素>> 失败们;
   const 失败回调类型 记下 = [&](const 字符串&, const 列<栈素>& 栈) -> 有 {
@@ -838,8 +837,8 @@ TEST(表达式解析_解析, 按理解列出的诊断只建到上限) {
   const 列<表达式解析结果> 结果们 = 所有步骤("", 罄, {待处理理解项(罄, 多素)}, 记下);
   ASSERT_GT(长度(结果们), 1);
   const 字符串 多全文 = "多于一个解法：\n" +
-                       间合("\n", 态射(结果们, [](const 表达式解析结果& r) { return 表达式表示(r.first); })) +
-                       "\n输入是：" + 表达式列表示(多素);
+                        间合("\n", 态射(结果们, [](const 表达式解析结果& r) { return 表达式表示(r.first); })) +
+                        "\n输入是：" + 表达式列表示(多素);
   EXPECT_BYTES(测试::事故([&] { 解表达式(多素); }), 截到上限(多全文));
 
   // Messages that fit are whole.
