@@ -12,6 +12,7 @@
 #include "标准库/语言核心/引用.hpp"
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
 #include "编译器核心/编译步骤/语法分析/抽象语法分析.hpp"
+#include "编译器核心/编译步骤/语法分析/表达式解析.hpp"
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 #include "运行时支持库/原生/文件.hpp"
 
@@ -42,6 +43,8 @@ const 引用类<抽象语法解析编译单元顶层类型>& 抽象语法解析�
 
 配置根典 解析配置文本(const 字符串& 路径, const 字符串& 文本) {
   const 列<表达式> 词法列 = 词法解析顶层(文本);
+  // The file's statements share one bound on the parser's work.
+  const 分析步数共享范围 一个文件;
   const 文件定义列 定义们 = 读引用(抽象语法解析编译单元顶层引用())(路径, 词法列);
   return 解码顶层定义们(定义们);
 }

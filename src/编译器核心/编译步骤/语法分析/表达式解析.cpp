@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <functional>
 #include <vector>
@@ -153,15 +154,108 @@ bool 至少有(const 解析栈& 栈, 整数 n) {
   return true;
 }
 
+// A diagnostic built to at most 诊断文字上限 bytes: pieces are added while
+// there is room (a piece that does not fit is taken only as far as the
+// bound), and the text is cut at a character boundary when it is done. A
+// text that fits is the plain concatenation.
+class 诊断文字 {
+ public:
+  bool 满() const { return 文字_.size() >= 诊断文字上限; }
+  诊断文字& operator+=(std::string_view 段) {
+    // Room for the bound and the bytes of one more character past it, by
+    // which the cut finds a boundary.
+    const std::size_t 余地 = 诊断文字上限 + 4;
+    if (文字_.size() < 余地) 文字_.append(段.substr(0, 余地 - 文字_.size()));
+    return *this;
+  }
+  字符串 完成() && {
+    if (文字_.size() > 诊断文字上限) {
+      std::size_t 止 = 诊断文字上限;
+      for (int i = 0; i < 3 && 止 > 0 && (static_cast<unsigned char>(文字_[止]) & 0xC0) == 0x80; ++i) --止;
+      文字_.resize(止);
+    }
+    return std::move(文字_);
+  }
+
+ private:
+  字符串 文字_;
+};
+
+// 栈表示 of 栈 onto 出, element by element while there is room.
+void 写栈表示(诊断文字& 出, const 列<操作符数据结构_栈素>& 栈) {
+  if (出.满()) return;
+  出 += "（已反转）";
+  std::vector<const 操作符数据结构_栈素*> 各;
+  for (const 操作符数据结构_栈素& 素 : 栈) 各.push_back(&素);
+  for (auto 它 = 各.rbegin(); 它 != 各.rend() && !出.满(); ++它) {
+    if (它 != 各.rbegin()) 出 += "··";
+    出 += 操作符操作_栈素表示(**它);
+  }
+}
+
+// 表达式列表示 of 各 onto 出, tree by tree while there is room.
+void 写表达式列表示(诊断文字& 出, const 列<表达式>& 各) {
+  if (出.满()) return;
+  出 += "[";
+  bool 首个 = true;
+  for (const 表达式& 树 : 各) {
+    if (出.满()) break;
+    if (!首个) 出 += "；";
+    首个 = false;
+    出 += 表达式表示(树);
+  }
+  出 += "]";
+}
+
+// An elaboration's error with the stack and the operator after it.
+[[noreturn]] void 阐述出错(const 字符串& 错误信息, const 列<操作符数据结构_栈素>& 栈, const 操作符& 符) {
+  诊断文字 出;
+  出 += 错误信息;
+  出 += "\n当前栈是：";
+  写栈表示(出, 栈);
+  出 += "\n操作符是：";
+  if (!出.满()) 出 += 操作符表示(符);
+  发生事故(std::move(出).完成());
+}
+
 // How a parse is run: 参照 runs the definitions' own algorithms (fresh
 // keyword tables and searches at every step, marks copied at every
 // reduction), the oracle of the tests; otherwise the input analysis reuses
 // what it noted in the stack cells and the marks are joined.
+// The work of one parse (see 分析步数上限): the units counted so far, less
+// the allowance of the lexemes read.
+struct 计步 {
+  整数 上限;
+  // The count: 自有, or the one of the 分析步数共享范围 alive.
+  整数* 步数;
+  整数 自有 = 0;
+
+  // 词素数: the lexemes of the readings the driver starts from.
+  explicit 计步(整数 词素数);
+  计步(const 计步&) = delete;
+  计步& operator=(const 计步&) = delete;
+
+  // One unit: a pass of the driver, or an elaboration.
+  void 加一() {
+    if (++*步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
+  }
+};
+
+// The lexemes of the pending readings a driver starts from.
+整数 起始词素数(const 列<待处理理解项>& 待处理理解) {
+  整数 n = 0;
+  for (const 待处理理解项& 项 : 待处理理解) n += 长度(项.second);
+  return n;
+}
+
 struct 解析方式 {
   bool 参照 = false;
   // Whether the caller wants the marks: a caller that drops them is spared
   // joining them at every reduction and reading them out at the end.
   bool 标记 = true;
+  // The driver's work count; null outside a driver (the single steps called
+  // on their own count nothing).
+  计步* 步 = nullptr;
 };
 
 using 栈素 = 操作符数据结构_栈素;
@@ -276,11 +370,12 @@ namespace {
       continue;
     }
     非常详细调试打印行([] { return 字符串("参数获取成功"); });
+    if (方式.步 != nullptr) 方式.步->加一();
     const 列<表达式>& 参数列 = 参数.内容();
     const 或可有<表达式> 阐述结果 =
         尝试运行([&]() -> 或可有<表达式> { return 获取阐述(符)(文件名, 参数列); },
                  [&](const 字符串& 错误信息) -> 或可有<表达式> {
-                   发生事故(错误信息 + "\n当前栈是：" + 栈表示(栈) + "\n操作符是：" + 操作符表示(符));
+                   阐述出错(错误信息, 栈, 符);
                  });
     if (!阐述结果.是可有()) continue;
     if (方式.参照) {
@@ -562,10 +657,16 @@ struct 快结果 {
   return 可无;
 }
 
+thread_local 整数 步数上限 = 分析步数上限;
+thread_local 整数* 共享步数 = nullptr;
+
 [[noreturn]] void 理解过多() { 发生事故("无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）"); }
 
 列<表达式解析结果> 全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
-                            const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
+                            const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 外方式) {
+  计步 步(起始词素数(待处理理解));
+  解析方式 方式 = 外方式;
+  方式.步 = &步;
   // Breadth first: new alternatives go to the back of the worklist.
   std::deque<待处理理解项> 工作;
   for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
@@ -582,6 +683,7 @@ struct 快结果 {
   };
   检查上限();
   while (!工作.empty()) {
+    步.加一();
     const 待处理理解项 当前 = std::move(工作.front());
     工作.pop_front();
     const auto& [已有, 输入] = 当前;
@@ -720,11 +822,12 @@ void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解
       continue;
     }
     非常详细调试打印行([] { return 字符串("参数获取成功"); });
+    if (方式.步 != nullptr) 方式.步->加一();
     const 列<表达式> 参数列 = 参数构造.完成(罄);
     const 或可有<表达式> 阐述结果 =
         尝试运行([&]() -> 或可有<表达式> { return 获取阐述(符)(文件名, 参数列); },
                  [&](const 字符串& 错误信息) -> 或可有<表达式> {
-                   发生事故(错误信息 + "\n当前栈是：" + 栈表示(整栈()) + "\n操作符是：" + 操作符表示(符));
+                   阐述出错(错误信息, 整栈(), 符);
                  });
     if (!阐述结果.是可有()) continue;
     解析栈 余下栈素 = (额外 && 数 == 0) ? 整栈() : *余下;
@@ -921,7 +1024,11 @@ const 栈素& 文件结尾素() {
 }
 
 std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表达式解析结果>& 已有结果,
-                               const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调, const 解析方式& 方式) {
+                               const 列<待处理理解项>& 待处理理解, const 失败回调类型& 失败回调,
+                               const 解析方式& 外方式) {
+  计步 步(起始词素数(待处理理解));
+  解析方式 方式 = 外方式;
+  方式.步 = &步;
   std::deque<待处理理解项> 工作;
   for (const 待处理理解项& 项 : 待处理理解) 工作.push_back(项);
   std::vector<快结果> 结果;
@@ -938,6 +1045,7 @@ std::vector<快结果> 快全部步骤(const 字符串& 文件名, const 列<表
   };
   检查上限();
   while (!工作.empty()) {
+    步.加一();
     const 待处理理解项 当前 = std::move(工作.front());
     工作.pop_front();
     const auto& [已有, 输入] = 当前;
@@ -987,13 +1095,31 @@ std::pair<表达式, 标记串> 解析(const 字符串& 文件名, const 列<表
       },
       [](const 字符串& 消息) -> std::vector<快结果> { 发生事故(消息); });
   if (结果们.size() == 1) return {std::move(结果们.front().式), std::move(结果们.front().标记)};
+  // Every reading may add a stack or a tree: the texts stop where nothing
+  // more of them could be shown.
+  诊断文字 出;
   if (结果们.empty()) {
-    发生事故("无法解析，可能的理解：\n" + 间合("，\n", 态射(读引用(失败记录), 栈表示)) + "\n输入是：" +
-             表达式列表示(词法元素));
+    出 += "无法解析，可能的理解：\n";
+    bool 首个 = true;
+    for (const 解析栈& 栈 : 读引用(失败记录)) {
+      if (出.满()) break;
+      if (!首个) 出 += "，\n";
+      首个 = false;
+      写栈表示(出, 栈);
+    }
+  } else {
+    出 += "多于一个解法：\n";
+    bool 首个 = true;
+    for (const 快结果& r : 结果们) {
+      if (出.满()) break;
+      if (!首个) 出 += "\n";
+      首个 = false;
+      出 += 表达式表示(r.式);
+    }
   }
-  列构造器<字符串> 各式;
-  for (const 快结果& r : 结果们) 各式.加(表达式表示(r.式));
-  发生事故("多于一个解法：\n" + 间合("\n", 各式.完成(罄)) + "\n输入是：" + 表达式列表示(词法元素));
+  出 += "\n输入是：";
+  写表达式列表示(出, 词法元素);
+  发生事故(std::move(出).完成());
 }
 
 }  // namespace
@@ -1031,6 +1157,20 @@ std::pair<表达式, 标记串> 进行解析及标记串(const 字符串& 文件
 }
 
 表达式 解表达式(const 列<表达式>& 词法元素) { return 解表达式默认操作符("", 词法元素); }
+
+整数 当前分析步数上限() { return 步数上限; }
+
+计步::计步(整数 词素数) : 上限(步数上限), 步数(共享步数 != nullptr ? 共享步数 : &自有) {
+  *步数 = 整数操作_减(*步数, 整数操作_乘(每词素免计步数, 词素数));
+}
+
+分析步数共享范围::分析步数共享范围() : 原来_(共享步数) { 共享步数 = &步数_; }
+
+分析步数共享范围::~分析步数共享范围() { 共享步数 = 原来_; }
+
+分析步数上限替换::分析步数上限替换(整数 上限) : 原来_(步数上限) { 步数上限 = 上限; }
+
+分析步数上限替换::~分析步数上限替换() { 步数上限 = 原来_; }
 
 // ---------------------------------------------------------------------------
 

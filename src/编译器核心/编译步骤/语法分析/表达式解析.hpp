@@ -10,6 +10,7 @@
 // a semantic mark. A statement parses only when exactly one reading survives.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 #include "编译器核心/编译数据/操作符/操作符数据结构.hpp"
@@ -83,6 +84,56 @@ using 失败回调类型 = std::function<有(const 字符串& 消息, const 解�
 // together; a statement that needs more raises
 // "无法解析，可能的理解过多（超过 N 种）" with N this bound.
 inline constexpr 整数 理解数上限 = 100000;
+
+// The work of a parse (or of the parses under one 分析步数共享范围), bounded
+// so that its time and memory are: every pass of the driver (a pending
+// reading taken off the worklist, to read its next piece or to be finished
+// at the end of the input) and every elaboration that a reduction calls count
+// one unit, less 每词素免计步数 units for each lexeme of the statement. One
+// reading needs fewer than that, however long its statement; many readings,
+// or readings that reduce the same deep stack one after another, need more.
+// Past 分析步数上限 units the parse raises "无法解析，分析步数超过上限（N）"
+// with N the bound.
+inline constexpr 整数 每词素免计步数 = 4;
+inline constexpr 整数 分析步数上限 = 250000;
+
+// The bound that parses on this thread use: 分析步数上限, or the one of the
+// innermost 分析步数上限替换 alive.
+整数 当前分析步数上限();
+
+// While it lives, parses on this thread take 上限 as their bound (for tests
+// that reach it with small inputs).
+class 分析步数上限替换 {
+ public:
+  explicit 分析步数上限替换(整数 上限);
+  分析步数上限替换(const 分析步数上限替换&) = delete;
+  分析步数上限替换& operator=(const 分析步数上限替换&) = delete;
+  ~分析步数上限替换();
+
+ private:
+  整数 原来_;
+};
+
+// While it lives, the parses on this thread draw on one count of work
+// against the bound instead of one count each, so that a text of many
+// statements costs no more than a single statement may: the reader of a
+// package file holds one for the whole file. Scopes nest; the innermost counts.
+class 分析步数共享范围 {
+ public:
+  分析步数共享范围();
+  分析步数共享范围(const 分析步数共享范围&) = delete;
+  分析步数共享范围& operator=(const 分析步数共享范围&) = delete;
+  ~分析步数共享范围();
+
+ private:
+  整数 步数_ = 0;
+  整数* 原来_;
+};
+
+// Diagnostics that list a stack or a tree per reading are built to at most
+// this many bytes and cut there, at a character boundary: the global handler
+// prints no more than their first 65,536 bytes, so the rest is never shown.
+inline constexpr std::size_t 诊断文字上限 = 65536 + 4096;
 
 表达式解析结果 进行解析及语义标记(const 字符串& 文件名, const 列<表达式>& 词法元素);
 // The same parse, its marks left joined, for a caller that walks them once

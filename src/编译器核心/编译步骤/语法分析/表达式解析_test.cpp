@@ -683,5 +683,168 @@ TEST(表达式解析_解析, 可能的理解过多时报错) {
                "无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
 }
 
+// 文 cut as the parser cuts a diagnostic: at most 诊断文字上限 bytes, ending
+// at a character boundary.
+字符串 截到上限(const 字符串& 文) {
+  if (文.size() <= 诊断文字上限) return 文;
+  std::size_t 止 = 诊断文字上限;
+  while ((static_cast<unsigned char>(文[止]) & 0xC0) == 0x80) --止;
+  return 文.substr(0, 止);
+}
+
+TEST(表达式解析_解析, 分析步数超过上限时报错) {
+  // Each 寻观诵 reads four ways, and every way walks the whole list: 4^7
+  // readings times 2,000 lexemes, were nothing counted.
+  字符串 文 = "「依赖」者";
+  for (int i = 0; i < 7; ++i) 文 += "寻观诵";
+  文 += "「列」【";
+  for (int i = 0; i < 1000; ++i) 文 += "『a』，";
+  文 += "】也";
+  const 列<表达式> 词素 = 词法解析顶层(文);
+  const 字符串 期望 = "无法解析，分析步数超过上限（" + 整数表示(分析步数上限) + "）";
+  EXPECT_BYTES(期望, "无法解析，分析步数超过上限（250000）");
+  EXPECT_BYTES(测试::事故([&] { 解表达式(词素); }), 期望);
+  EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }), 期望);
+  // The readings bound is met first where the readings pile up before the
+  // work does.
+  字符串 多 = "";
+  for (int i = 0; i < 10; ++i) 多 += "寻观诵";
+  EXPECT_BYTES(测试::事故([&] { 解表达式(词法解析顶层(多 + "「甲」")); }),
+               "无法解析，可能的理解过多（超过 " + 整数表示(理解数上限) + " 种）");
+}
+
+TEST(表达式解析_解析, 一个理解的步数在免计之内) {
+  // With the bound at zero, what one reading does (with a brief fork at
+  // times) still parses: long lists, lists of dictionaries (者 forks for a
+  // step), conditionals.
+  const 分析步数上限替换 零(0);
+  EXPECT_EQ(当前分析步数上限(), 0);
+  字符串 长 = "「列」【『包』";
+  字符串 典 = "「列」【「典」【「所有者」者『主』也】";
+  for (int i = 0; i < 3000; ++i) {
+    长 += "，『包』";
+    典 += "，「典」【「所有者」者『主』也，「包」者『包』也】";
+  }
+  for (const 字符串& 文 : {长 + "】", 典 + "】", 字符串("若「c」则「a」否则若「d」则『b』否则「e」")}) {
+    EXPECT_NO_THROW(解表达式(词法解析顶层(文))) << 文;
+  }
+  // Four runs of 寻观诵 read 256 ways.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词法解析顶层("「名」者寻观诵寻观诵寻观诵寻观诵「甲」之书之书之书之书也")); }),
+               "无法解析，分析步数超过上限（0）");
+}
+
+TEST(表达式解析_解析, 深栈上的反复规约计入分析步数) {
+  // At every 者 a reading closes the 化 at the bottom, reducing all 800
+  // conditionals above it, and dies at the next lexeme: few readings alive,
+  // yet 800 times 800 elaborations.
+  字符串 文 = "化";
+  for (int i = 0; i < 800; ++i) 文 += "若「c」则「a」否则";
+  文 += "「y」";
+  for (int i = 0; i < 800; ++i) 文 += "者「z」也";
+  EXPECT_BYTES(测试::事故([&] { 解表达式(词法解析顶层(文)); }), "无法解析，分析步数超过上限（250000）");
+}
+
+TEST(表达式解析_解析, 共享范围内的语句共用分析步数) {
+  // The least bound under which the statement parses is the work it takes.
+  const 列<表达式> 词素 = 词法解析顶层("「名」者寻观诵寻观诵寻观诵「甲」之书之书之书也");
+  整数 所需 = 0;
+  for (;; ++所需) {
+    ASSERT_LT(所需, 10000);
+    const 分析步数上限替换 限(所需);
+    if (测试::事故([&] { 解表达式(词素); }) == "<none>") break;
+  }
+  EXPECT_GT(所需, 0);
+  const 分析步数上限替换 限(所需);
+  const 字符串 超出 = "无法解析，分析步数超过上限（" + 整数表示(所需) + "）";
+  // Alone, each parse has the whole bound; in one scope, the second parse
+  // finds it spent, on both roads.
+  EXPECT_NO_THROW(解表达式(词素));
+  EXPECT_NO_THROW(解表达式(词素));
+  {
+    const 分析步数共享范围 一个文件;
+    EXPECT_NO_THROW(解表达式(词素));
+    EXPECT_BYTES(测试::事故([&] { 解表达式(词素); }), 超出);
+    {
+      // An inner scope counts afresh, and gives the outer count back after.
+      const 分析步数共享范围 内;
+      EXPECT_NO_THROW(进行解析及语义标记_参照("", 词素));
+      EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }), 超出);
+    }
+    EXPECT_BYTES(测试::事故([&] { 解表达式(词素); }), 超出);
+  }
+  EXPECT_NO_THROW(解表达式(词素));
+}
+
+TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
+  // Random fragment runs (寻, 观, 诵 and 之书 fork the readings) under small
+  // bounds: both roads count the same units in the same order, so they fail
+  // at the same pass with the same message and the same values drawn, or
+  // both finish.
+  std::mt19937 源(19);
+  const std::vector<字符串> 分叉{"寻观诵", "寻观", "观诵", "之书", "若", "否则"};
+  int 达上限 = 0;
+  for (int k = 0; k < 150; ++k) {
+    字符串 文;
+    const int n = 2 + static_cast<int>(源() % 12);
+    for (int i = 0; i < n; ++i) {
+      if (源() % 3 == 0) {
+        文 += 分叉[源() % 分叉.size()];
+      } else if (源() % 4 == 0) {
+        文 += 随机式(源, 1);
+      } else {
+        文 += 碎片[源() % 碎片.size()];
+      }
+    }
+    // Below zero too: the bound counts past the lexemes' allowance.
+    for (const 整数 上限 : {-60, -40, -25, -15, -8, -3, 0, 5, 40}) {
+      const 分析步数上限替换 限(上限);
+      两法一致(文 + "。");
+      for (const 列<表达式>& 句 : 语句们(文 + "。")) {
+        if (快速经过(句).文.rfind("！无法解析，分析步数超过上限", 0) == 0) ++达上限;
+      }
+    }
+  }
+  // The bound is met often enough for the comparison to mean something.
+  EXPECT_GT(达上限, 100);
+}
+
+TEST(表达式解析_解析, 按理解列出的诊断只建到上限) {
+  // Every reading of this short statement dies with a stack of its own: the
+  // full list is some 25 MB. The message is its first 诊断文字上限 bytes.
+  const 字符串 文 = "「」者寻观诵寻观诵寻「」者寻观诵寻承观诵寻观诵「」者寻观诵寻承观诵寻观诵「」【『』】";
+  const 列<表达式> 词素 = 词法解析顶层(文);
+  列<列<栈素>> 失败们;
+  const 失败回调类型 记下 = [&](const 字符串&, const 列<栈素>& 栈) -> 有 {
+    失败们 = 缀(栈, 失败们);
+    return 元;
+  };
+  EXPECT_TRUE(所有步骤("", 罄, {待处理理解项(罄, 词素)}, 记下).是罄());
+  const 字符串 全文 =
+      "无法解析，可能的理解：\n" + 间合("，\n", 态射(失败们, 栈表示)) + "\n输入是：" + 表达式列表示(词素);
+  ASSERT_GT(全文.size(), 10 * 诊断文字上限);
+  const 字符串 消息 = 测试::事故([&] { 解表达式(词素); });
+  EXPECT_BYTES(消息, 截到上限(全文));
+  EXPECT_GE(消息.size(), 诊断文字上限 - 3);
+  EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }), 消息);
+
+  // Several results, each holding a long identifier: the trees are listed
+  // to the bound; the first one alone passes it.
+  字符串 多 = "";
+  for (int i = 0; i < 6; ++i) 多 += "寻观诵";
+  多 += "「" + 字符串(100000, 'a') + "」";
+  for (int i = 0; i < 10; ++i) 多 += "之书";
+  const 列<表达式> 多素 = 词法解析顶层(多);
+  const 列<表达式解析结果> 结果们 = 所有步骤("", 罄, {待处理理解项(罄, 多素)}, 记下);
+  ASSERT_GT(长度(结果们), 1);
+  const 字符串 多全文 = "多于一个解法：\n" +
+                        间合("\n", 态射(结果们, [](const 表达式解析结果& r) { return 表达式表示(r.first); })) +
+                        "\n输入是：" + 表达式列表示(多素);
+  EXPECT_BYTES(测试::事故([&] { 解表达式(多素); }), 截到上限(多全文));
+
+  // Messages that fit are whole.
+  EXPECT_BYTES(测试::事故([] { 解表达式(词法解析顶层("「a」「b」")); }),
+               "无法解析，可能的理解：\n\n输入是：[「 a 」；「 b 」]");
+}
+
 }  // namespace
 }  // namespace 棠舟
