@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,79 @@ TEST(抽象语法树表示, 深树与宽树在小栈上打印) {
     const 字符串 宽 = 表达式表示(式节点(元组构造节点, 子.完成()));
     EXPECT_TRUE(宽 == "元组[" + 重复("「 x 」；", 百万 - 1) + "「 x 」]");
   });
+}
+
+// The bounded forms against the whole text: every limit for the small trees
+// (so every cut inside a multi-byte character), the limits around the exact
+// length and a few inside for the large ones.
+TEST(抽象语法树表示, 前部是整段文字的前缀) {
+  列构造器<表达式> 宽子;
+  for (整数 i = 0; i < 20000; ++i) 宽子.加(式节点(字符串节点("甲\n乙"), 罄));
+  const 表达式 各树[] = {
+      自("x"),
+      自(""),
+      绑定(可无, 绑定变量(1)),
+      式节点(函数调用, {自("f"), 式节点(参数节点(隐式), {绑定(名("甲"), 绑定变量(1))}), 自("g")}),
+      式节点(字符串节点("中\n文\n"), 罄),
+      式节点(带注释节点({"前"}, {"后"}), {式节点(唯一构造器节点(1, "/a/多态列。棠", "列"), 罄)}),
+      式节点(元组构造节点, 罄),
+      深链(100000, false),
+      深链(100000, true),
+      式节点(元组构造节点, 宽子.完成()),
+  };
+  for (const 表达式& 树 : 各树) {
+    const std::string 全 = 表达式表示(树);
+    const std::size_t 长 = 全.size();
+    SCOPED_TRACE(全.substr(0, 200));
+    std::vector<std::size_t> 上限们{0, 1, 2, 3, 长 / 2, 长 / 3 + 1};
+    if (长 <= 400) {
+      for (std::size_t n = 4; n <= 长 + 2; ++n) 上限们.push_back(n);
+    } else {
+      for (std::size_t n = 长 - 3; n <= 长 + 3; ++n) 上限们.push_back(n);
+      上限们.push_back(65537);
+    }
+    上限们.push_back(static_cast<std::size_t>(-1));
+    for (const std::size_t n : 上限们) {
+      EXPECT_TRUE(表达式表示前部(树, n) == 全.substr(0, n)) << n;
+    }
+    const 列<表达式> 两棵{树, 自("尾")};
+    const std::string 列全 = 表达式列表示(两棵);
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, 长, 长 + 1, 长 + 4, 列全.size() - 1, 列全.size()}) {
+      EXPECT_TRUE(表达式列表示前部(两棵, n) == 列全.substr(0, n)) << n;
+    }
+  }
+  EXPECT_BYTES(表达式列表示前部(罄, 1), "[");
+  EXPECT_BYTES(表达式列表示前部(罄, 5), "[]");
+  EXPECT_BYTES(消息表达式表示(自("x")), "「 x 」");
+}
+
+// A tree whose text is far beyond the length limit (each level holds the one
+// below twice): its bounded text is made from the first nodes alone, where
+// the whole text would end the program.
+TEST(抽象语法树表示, 前部不走余下的树) {
+  表达式 树 = 自("x");
+  表达式 二十层 = 树;
+  for (int i = 0; i < 40; ++i) {
+    if (i == 20) 二十层 = 树;
+    树 = 式节点(元组构造节点, {树, 树});
+  }
+  const std::string 前 = 重复("元组[", 20) + 表达式表示(二十层);
+  EXPECT_TRUE(表达式表示前部(树, 65537) == 前.substr(0, 65537));
+  EXPECT_TRUE(消息表达式表示(树) == 前.substr(0, 65537));
+  EXPECT_TRUE(消息表达式列表示({树}) == ("[" + 前).substr(0, 65537));
+  // A single long piece is cut as well: the escaped string of a node.
+  const 表达式 长串 = 式节点(字符串节点(std::string(1000000, '\n')), 罄);
+  EXPECT_TRUE(表达式表示前部(长串, 100) == 表达式表示(长串).substr(0, 100));
+}
+
+// Only the nodes walked run the debug hook.
+TEST(抽象语法树表示, 前部的调试行只到停处) {
+  暂设<列<字符串>> 开(编译调试打印标识符(), {"log_print_tree"});
+  const 表达式 树 = 式节点(函数调用, {自("f"), 自("g")});
+  字符串 文字;
+  const std::string 出 = 测试::捕获输出(2, [&] { 文字 = 表达式表示前部(树, 8); });
+  EXPECT_BYTES(文字, "ap[「 f");
+  EXPECT_BYTES(去时间(出), 钩子行(树, "表达式表示") + 钩子行(函数调用, "节点名表示") + 钩子行(自("f"), "表达式表示"));
 }
 
 // The length limit, through the printer's length check: the text is written
