@@ -36,19 +36,7 @@ using 测试::读出;
 
 const std::string 好令牌(64, 'a');
 
-// The memory bound holds for the program as built for use; a build with
-// AddressSanitizer keeps shadow memory and freed blocks besides.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool 有内存检查器 = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool 有内存检查器 = true;
-#else
-constexpr bool 有内存检查器 = false;
-#endif
-#else
-constexpr bool 有内存检查器 = false;
-#endif
+using 测试::有内存检查器;
 
 // A socket on 127.0.0.1 with a port of its own.
 int 监听本机(int& 端口) {

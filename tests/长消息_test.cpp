@@ -24,19 +24,7 @@ using 测试::读出;
 
 const std::string 未捕捉头 = "未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\n";
 
-// The peak resident size holds for the program as built for use; a build with
-// AddressSanitizer keeps shadow memory and freed blocks besides.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool 有内存检查器 = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool 有内存检查器 = true;
-#else
-constexpr bool 有内存检查器 = false;
-#endif
-#else
-constexpr bool 有内存检查器 = false;
-#endif
+using 测试::有内存检查器;
 
 std::string 重复(const std::string& 片, std::size_t 次) {
   std::string 出;

@@ -24,6 +24,21 @@ struct 按名 {
   }
 };
 
+// Whether this build runs under AddressSanitizer, whose shadow memory and
+// kept freed blocks put a program's peak resident size past any bound meant
+// for the program as built for use.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool 有内存检查器 = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool 有内存检查器 = true;
+#else
+inline constexpr bool 有内存检查器 = false;
+#endif
+#else
+inline constexpr bool 有内存检查器 = false;
+#endif
+
 // "U+4E2D U+6587 ..." for a text (bytes that are not UTF-8 show as \xNN).
 std::string 码点(const std::string& 文字);
 
