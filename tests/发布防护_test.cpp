@@ -150,36 +150,8 @@ struct 后台程序 {
   pid_t pid = -1;
 
   后台程序(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 变量,
-           const std::string& 目录, const std::string& 输出文件, bool 允许核心) {
-    std::vector<std::string> 环境行;
-    for (const auto& [名, 值] : 变量) 环境行.push_back(名 + "=" + 值);
-    for (char** e = environ; *e != nullptr; ++e) {
-      const std::string 项 = *e;
-      if (变量.count(项.substr(0, 项.find('='))) == 0) 环境行.push_back(项);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : 环境行) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    const int 出 = open(输出文件.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    pid = fork();
-    if (pid == 0) {
-      setpgid(0, 0);
-      if (允许核心) {
-        rlimit 限{};
-        getrlimit(RLIMIT_CORE, &限);
-        限.rlim_cur = 限.rlim_max;
-        setrlimit(RLIMIT_CORE, &限);
-      }
-      dup2(出, 1);
-      dup2(出, 2);
-      if (chdir(目录.c_str()) != 0) _exit(126);
-      execve(argv[0], argv.data(), envp.data());
-      _exit(127);
-    }
-    close(出);
-  }
+           const std::string& 目录, const std::string& 输出文件, bool 允许核心)
+      : pid(测试::后台启动(参数, 变量, 目录, 输出文件, true, 允许核心)) {}
   // The wait status after at most 60 s, with the resources of the program and
   // of the children it waited for; -1 when it did not end (it is killed).
   int 等待(rusage* 用量 = nullptr) {

@@ -3,7 +3,10 @@
 // Git and the other programs run without the user's configuration.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +193,44 @@ inline void 写假工具链(const std::string& 目录, bool 文档工具 = true)
     写入(目录 + "/" + 资源, "/* 资源 */\n");
   }
   初始化仓库(目录);
+}
+
+// Starts a program without waiting for it, in 目录, with 变量 over this
+// process's environment and both outputs into 输出文件; in a process group of
+// its own (as a terminal's foreground job is) and with cores allowed up to the
+// hard limit when asked. The process id.
+inline pid_t 后台启动(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 变量,
+                      const std::string& 目录, const std::string& 输出文件, bool 自成进程组 = false,
+                      bool 允许核心 = false) {
+  std::vector<std::string> 环境行;
+  for (const auto& [名, 值] : 变量) 环境行.push_back(名 + "=" + 值);
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string 项 = *e;
+    if (变量.count(项.substr(0, 项.find('='))) == 0) 环境行.push_back(项);
+  }
+  std::vector<char*> argv, envp;
+  for (const std::string& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const std::string& e : 环境行) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const int 出 = open(输出文件.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (自成进程组) setpgid(0, 0);
+    if (允许核心) {
+      rlimit 限{};
+      getrlimit(RLIMIT_CORE, &限);
+      限.rlim_cur = 限.rlim_max;
+      setrlimit(RLIMIT_CORE, &限);
+    }
+    dup2(出, 1);
+    dup2(出, 2);
+    if (chdir(目录.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(出);
+  return pid;
 }
 
 }  // namespace 测试
