@@ -72,6 +72,19 @@ struct 运行所得 {
 
 inline double 秒(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
+// In a child: runs 参数 in 目录 with 环境 set over the inherited environment;
+// 126 when the folder cannot be entered, 127 when the program cannot start.
+[[noreturn]] inline void 执行于(const std::string& 目录, const std::map<std::string, std::string>& 环境,
+                              const std::vector<std::string>& 参数) {
+  if (chdir(目录.c_str()) != 0) _exit(126);
+  for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
+  std::vector<char*> 各;
+  for (const std::string& a : 参数) 各.push_back(const_cast<char*>(a.c_str()));
+  各.push_back(nullptr);
+  execvp(各[0], 各.data());
+  _exit(127);
+}
+
 // Runs 参数 in 目录 with the extra environment; standard error is dropped.
 inline 运行所得 运行(const std::vector<std::string>& 参数, const std::string& 目录,
                      const std::map<std::string, std::string>& 环境 = {}) {
@@ -85,13 +98,7 @@ inline 运行所得 运行(const std::vector<std::string>& 参数, const std::st
     dup2(空, 2);
     close(管[0]);
     close(管[1]);
-    if (chdir(目录.c_str()) != 0) _exit(126);
-    for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
-    std::vector<char*> 各;
-    for (const std::string& a : 参数) 各.push_back(const_cast<char*>(a.c_str()));
-    各.push_back(nullptr);
-    execvp(各[0], 各.data());
-    _exit(127);
+    执行于(目录, 环境, 参数);
   }
   close(管[1]);
   运行所得 所得;
@@ -150,13 +157,7 @@ inline 受限所得 受限运行(const std::vector<std::string>& 参数, const s
     const rlimit 地址{static_cast<rlim_t>(地址上限), static_cast<rlim_t>(地址上限)};
     setrlimit(RLIMIT_CPU, &CPU);
     setrlimit(RLIMIT_AS, &地址);
-    if (chdir(目录.c_str()) != 0) _exit(126);
-    for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
-    std::vector<char*> 各;
-    for (const std::string& a : 参数) 各.push_back(const_cast<char*>(a.c_str()));
-    各.push_back(nullptr);
-    execvp(各[0], 各.data());
-    _exit(127);
+    执行于(目录, 环境, 参数);
   }
   close(出[1]);
   close(错[1]);
