@@ -963,7 +963,8 @@ void 读一条路(随机树& 造, const 表达式& 式) {
 
 TEST(抽象语法树基础操作_快慢对照, 延迟闭合叠加后与整树遍历同果) {
   // Trees made of several closings in a row (over closings not yet built,
-  // partly built, under binders, beside shared copies of themselves, with the
+  // partly built, under binders, beside shared copies of themselves, grown by
+  // an appended child, with the
   // counter's names and with freshly drawn ones) read as the eager trees, and
   // every later walk over them agrees with its reference.
   const 整数 原计数 = 待发序数();
@@ -988,6 +989,14 @@ TEST(抽象语法树基础操作_快慢对照, 延迟闭合叠加后与整树遍
         const 表达式 旁 = 造.取(2) ? 自(新名) : 造.树(5);
         快 = 元组({快, 旁, 快});
         慢 = 元组({慢, 旁, 慢});
+      } else if (r < 9 && 快.是式节点()) {
+        // One child more, appended to a node whose closing may be deferred.
+        const 表达式 旁 = 造.取(2) ? 自(造.名()) : 造.树(5);
+        快 = 式节点接一(快, 旁);
+        列构造器<表达式> 子;
+        for (const 表达式& c : 慢.子节点()) 子.加(c);
+        子.加(旁);
+        慢 = 式节点(慢.节点(), 子.完成());
       } else {
         读一条路(造, 快);
       }

@@ -415,6 +415,10 @@ struct 表达式::闭合记录 {
 
 表达式 表达式::造闭合(const 表达式& 源, const 闭合项* 表, 整数 移) {
   std::unique_ptr<闭合记录> 记(new 闭合记录{源, 表, 移});
+  // A list still to be appended is built now, so that building this node's
+  // children never builds another list whose first node is deferred in turn:
+  // the reads nest at most two deep.
+  if (源.头_->待展开) 展开(源.头_);
   const 头& s = 源.摘要();
   // An index put for an entry is its 序 + 移 more than the binders above it.
   std::int32_t 悬 = 悬满;
