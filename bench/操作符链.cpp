@@ -5,8 +5,11 @@
 // whose file stays under 1 MiB and the smaller a quarter of it: 每项纳秒 (CPU
 // time per link) stays flat when the cost is linear. 倍数 is the read's CPU
 // time over that of lexing the same text (medians, the two run by turns).
+// In the last two a "#" in a link stands for the link's number: lets of
+// distinct names, and lets over a call that uses every one of their names.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -22,7 +25,8 @@ struct 链 {
   const char* 名;
   const char* 节;  // repeated
   const char* 尾;
-  int 最长;  // the most links under 1 MiB of file
+  int 最长;                    // the most links under 1 MiB of file
+  const char* 尾节 = nullptr;  // repeated after 尾, if any
 };
 
 const 链 各链[] = {
@@ -31,7 +35,21 @@ const 链 各链[] = {
     {"承", "承「T」而", "「y」", 80000},
     {"于", "「a」于", "「b」", 104000},
     {"授以", "「a」授以", "「b」", 80000},
+    {"虑异名", "虑「x#」者「T」而", "「y」", 37000},
+    {"虑于", "虑「x#」者「T」而", "「f」", 24500, "于「x#」"},
 };
+constexpr int 链数 = static_cast<int>(std::size(各链));
+
+// 节 with each "#" replaced by i.
+void 加节(字符串& t, const char* 节, int i) {
+  for (const char* p = 节; *p != '\0'; ++p) {
+    if (*p == '#') {
+      t += std::to_string(i);
+    } else {
+      t += *p;
+    }
+  }
+}
 
 const 字符串& 包文件文本(int 号, int 节数) {
   static std::map<std::pair<int, int>, 字符串> 已有;
@@ -41,8 +59,11 @@ const 字符串& 包文件文本(int 号, int 节数) {
         "「简介」者『一个只有一个模块的库』也。\n"
         "「说明」者「典」【「汉语」者『说明.汉语.md』也，「文言」者『说明.文言.md』也】也。\n"
         "「类型」者「典」【「种类」者「库」也】也。\n「依赖」者";
-    for (int i = 0; i < 节数; ++i) t += 各链[号].节;
+    for (int i = 0; i < 节数; ++i) 加节(t, 各链[号].节, i);
     t += 各链[号].尾;
+    if (各链[号].尾节 != nullptr) {
+      for (int i = 0; i < 节数; ++i) 加节(t, 各链[号].尾节, i);
+    }
     t += "也。\n";
   }
   return t;
@@ -66,7 +87,7 @@ void 操作符链(benchmark::State& state) {
 }
 
 void 尺寸(benchmark::internal::Benchmark* b) {
-  for (int 号 = 0; 号 < 5; ++号) {
+  for (int 号 = 0; 号 < 链数; ++号) {
     for (int 大 : {0, 1}) b->Args({号, 大});
   }
 }

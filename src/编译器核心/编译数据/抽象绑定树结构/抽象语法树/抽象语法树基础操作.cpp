@@ -82,16 +82,9 @@ const 表达式& 内建元类型式() { return *元类型乙; }
       名不变);
 }
 
-表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
-  const 表达式::名查询 查 = 表达式::查名(名);
-  return 树操作细节::剪枝重建(
-      式, d, [&查](const 表达式& t, 整数) { return !t.可能含自由变量(查); },
-      [&](const 表达式& 叶, 整数 深) {
-        if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
-        return 叶;
-      },
-      名不变);
-}
+// Deferred: the walk neither draws a name nor raises, so doing it when the
+// tree is read is not seen (see 闭合自由变量).
+表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) { return 闭合自由变量(名, d, 式); }
 
 表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 绑定(可有(名), 抽象替换自由变量(名, 1, 体)); }
 

@@ -367,8 +367,8 @@ const 表达式& 内建元类型();
 const 表达式& 内建元类型式();
 
 // Every free occurrence of 名 becomes the index of the binder at depth d; an
-// occurrence under k binders of the tree becomes d + k. Walks only the paths
-// down to the subtrees whose summary may hold 名.
+// occurrence under k binders of the tree becomes d + k. In O(log n): the
+// nodes are built as they are read (闭合自由变量).
 表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
 // The same by a rebuild of the whole tree: the reference for the fast form.
 表达式 抽象替换自由变量_参照(const 字符串& 名, 整数 d, const 表达式& 式);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <random>
+#include <set>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -855,10 +857,9 @@ TEST(抽象语法树基础操作_快慢对照, 随机树上剪枝遍历与整树
       ASSERT_TRUE(甲 == 乙) << "第" << 轮 << "轮，" << 表达式表示(式) << "，名 " << 名 << "，d " << d << "\n快：" << 说明(甲)
                             << "\n慢：" << 说明(乙);
     }
-    // Whatever the walk leaves alone is the very same tree.
-    const 表达式 抽 = 抽象替换自由变量(名, d, 式);
-    if (抽 == 式) {
-      EXPECT_TRUE(抽.同一(式));
+    // A tree whose summary rules the name out is the very same tree.
+    if (!式.可能含自由变量(表达式::查名(名))) {
+      EXPECT_TRUE(抽象替换自由变量(名, d, 式).同一(式));
     }
   }
   初始化顺序标识符();
@@ -891,6 +892,176 @@ TEST(抽象语法树基础操作_快慢对照, 深链上同果且只走会变的
   EXPECT_TRUE(底->子节点().头().同一(大));
   初始化顺序标识符();
   while (待发序数() < 原计数) 下个序数();
+}
+
+// Every claim of every node's summary in the tree, against what the tree
+// holds (read whole, so deferred nodes are built on the way).
+::testing::AssertionResult 摘要无漏(const 表达式& 根) {
+  struct 帧 {
+    const 表达式* t;
+    std::size_t 下个;
+  };
+  // Per node on the stack: its free names, binder names and largest overhang.
+  struct 所见 {
+    std::set<字符串> 自由, 绑名;
+    整数 悬 = INT64_MIN;
+  };
+  std::vector<帧> 栈{{&根, 0}};
+  std::vector<所见> 见(1);
+  for (;;) {
+    帧& f = 栈.back();
+    const 表达式& t = *f.t;
+    const bool 式 = t.是式节点(), 绑 = t.是绑定();
+    const std::size_t 子数 = 式 ? 长度(t.子节点()) : 绑 ? 1 : 0;
+    if (f.下个 < 子数) {
+      const 表达式* c = 式 ? &*std::next(t.子节点().begin(), static_cast<long>(f.下个)) : &t.绑定体();
+      ++f.下个;
+      栈.push_back({c, 0});
+      见.emplace_back();
+      continue;
+    }
+    所见 s = std::move(见.back());
+    见.pop_back();
+    if (t.是自由变量()) s.自由.insert(t.变量名());
+    if (t.是绑定变量()) s.悬 = t.序数();
+    if (绑 && t.绑定名().是可有()) s.绑名.insert(t.绑定名().内容());
+    for (const 字符串& n : s.自由) {
+      if (!t.可能含自由变量(表达式::查名(n))) return ::testing::AssertionFailure() << "漏自由名 " << n << " 于 " << 表达式表示(t);
+    }
+    for (const 字符串& n : s.绑名) {
+      if (!t.可能含绑定名(表达式::查名(n))) return ::testing::AssertionFailure() << "漏绑定名 " << n << " 于 " << 表达式表示(t);
+    }
+    if (s.悬 != INT64_MIN && !t.可能含序数不小于(s.悬)) {
+      return ::testing::AssertionFailure() << "漏序数 " << s.悬 << " 于 " << 表达式表示(t);
+    }
+    栈.pop_back();
+    if (栈.empty()) return ::testing::AssertionSuccess();
+    所见& 上 = 见.back();
+    上.自由.insert(s.自由.begin(), s.自由.end());
+    上.绑名.insert(s.绑名.begin(), s.绑名.end());
+    if (s.悬 != INT64_MIN) {
+      const 整数 v = 栈.back().t->是绑定() ? s.悬 - 1 : s.悬;
+      if (v > 上.悬) 上.悬 = v;
+    }
+  }
+}
+
+// Reads one random path down, so that later closings meet built and unbuilt
+// nodes alike.
+void 读一条路(随机树& 造, const 表达式& 式) {
+  const 表达式* t = &式;
+  for (;;) {
+    if (t->是绑定()) {
+      t = &t->绑定体();
+    } else if (t->是式节点() && !t->子节点().是罄() && 造.取(4) != 0) {
+      t = &*std::next(t->子节点().begin(), 造.取(static_cast<int>(长度(t->子节点()))));
+    } else {
+      return;
+    }
+  }
+}
+
+TEST(抽象语法树基础操作_快慢对照, 延迟闭合叠加后与整树遍历同果) {
+  // Trees made of several closings in a row (over closings not yet built,
+  // partly built, under binders, beside shared copies of themselves, grown by
+  // an appended child, with the
+  // counter's names and with freshly drawn ones) read as the eager trees, and
+  // every later walk over them agrees with its reference.
+  const 整数 原计数 = 待发序数();
+  随机树 造(20261228);
+  for (int 轮 = 0; 轮 < 3000; ++轮) {
+    表达式 快 = 造.树(1 + 造.取(轮 % 10 == 0 ? 300 : 30));
+    表达式 慢 = 快;
+    const 字符串 新名 = 下个字符序数("闭");
+    const int 步数 = 1 + 造.取(8);
+    for (int 步 = 0; 步 < 步数; ++步) {
+      const int r = 造.取(10);
+      if (r < 5) {
+        const 字符串 名 = 造.取(6) == 0 ? 新名 : 造.名();
+        const 整数 d = 1 + 造.取(4);
+        快 = 抽象替换自由变量(名, d, 快);
+        慢 = 抽象替换自由变量_参照(名, d, 慢);
+      } else if (r < 7) {
+        const 字符串 名 = 造.名();
+        快 = 绑(名, 快);
+        慢 = 绑(名, 慢);
+      } else if (r < 8) {
+        const 表达式 旁 = 造.取(2) ? 自(新名) : 造.树(5);
+        快 = 元组({快, 旁, 快});
+        慢 = 元组({慢, 旁, 慢});
+      } else if (r < 9 && 快.是式节点()) {
+        // One child more, appended to a node whose closing may be deferred.
+        const 表达式 旁 = 造.取(2) ? 自(造.名()) : 造.树(5);
+        快 = 式节点接一(快, 旁);
+        列构造器<表达式> 子;
+        for (const 表达式& c : 慢.子节点()) 子.加(c);
+        子.加(旁);
+        慢 = 式节点(慢.节点(), 子.完成());
+      } else {
+        读一条路(造, 快);
+      }
+    }
+    ASSERT_TRUE(同树(快, 慢)) << "第" << 轮 << "轮";
+    const 字符串 名 = 造.取(4) == 0 ? 新名 : 造.名();
+    const 整数 d = 1 + 造.取(4);
+    const 表达式 值 = 造.取(2) ? 自(造.名()) : 造.树(5);
+    const std::pair<std::function<表达式()>, std::function<表达式()>> 对[] = {
+        {[&] { return 抽象替换自由变量(名, d, 快); }, [&] { return 抽象替换自由变量_参照(名, d, 慢); }},
+        {[&] { return 解构替换绑定变量(d, 值, 快); }, [&] { return 解构替换绑定变量_参照(d, 值, 慢); }},
+        {[&] { return 解构替换绑定名非重复(d, 名, 快); }, [&] { return 解构替换绑定名非重复_参照(d, 名, 慢); }},
+        {[&] { return 绑定变量少一(d, 快); }, [&] { return 绑定变量少一_参照(d, 慢); }},
+    };
+    for (const auto& [甲式, 乙式] : 对) {
+      const 运行结果 甲 = 从一运行(甲式), 乙 = 从一运行(乙式);
+      ASSERT_TRUE(甲 == 乙) << "第" << 轮 << "轮，名 " << 名 << "，d " << d << "\n快：" << 说明(甲) << "\n慢：" << 说明(乙);
+    }
+    ASSERT_TRUE(摘要无漏(抽象替换自由变量(名, d, 快))) << "第" << 轮 << "轮";
+  }
+  初始化顺序标识符();
+  while (待发序数() < 原计数) 下个序数();
+}
+
+TEST(抽象语法树基础操作_快慢对照, 嵌套绑定闭合宽调用为线性) {
+  // Nested lets over a call that uses every name, closed from the innermost
+  // let out: each closing once walked the whole spine and the call, which
+  // took minutes at this size. The tree read whole is the eager one.
+  auto 造链 = [](int n, 表达式 (*抽)(const 字符串&, 整数, const 表达式&)) {
+    列构造器<表达式> 参;
+    参.加(自("f"));
+    for (int i = 0; i < n; ++i) 参.加(式节点(参数节点(显式), {自(编号名("x", i))}));
+    表达式 体 = 式节点(函数调用, 参.完成());
+    for (int i = n - 1; i >= 0; --i) {
+      const 字符串 名 = 编号名("x", i);
+      体 = 式节点(内联虑, {自("T"), 绑(名, 抽(名, 1, 体))});
+    }
+    return 体;
+  };
+  for (const int n : {1, 2, 7, 40}) {
+    ASSERT_TRUE(同树(造链(n, 抽象替换自由变量), 造链(n, 抽象替换自由变量_参照))) << n;
+  }
+  constexpr int 层 = 20000;
+  timespec 始{}, 止{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &始);
+  const 表达式 链 = 造链(层, 抽象替换自由变量);
+  // Read whole: down the spine, then every argument of the call.
+  const 表达式* t = &链;
+  for (int i = 0; i < 层; ++i) {
+    ASSERT_TRUE(t->是式节点() && t->节点().种类() == 节点种类::内联虑);
+    ASSERT_TRUE(t->子节点().头() == 自("T"));
+    t = &t->子节点().尾().头();
+    ASSERT_TRUE(t->是绑定());
+    t = &t->绑定体();
+  }
+  ASSERT_TRUE(t->是式节点());
+  整数 i = 0;
+  for (const 表达式& 子 : t->子节点().尾()) {
+    ASSERT_TRUE(子.子节点().头() == 变(层 - i)) << i;
+    ++i;
+  }
+  EXPECT_EQ(i, 层);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &止);
+  const double 秒 = static_cast<double>(止.tv_sec - 始.tv_sec) + static_cast<double>(止.tv_nsec - 始.tv_nsec) / 1e9;
+  EXPECT_LT(秒, 5.0);
 }
 
 TEST(抽象语法树基础操作_快慢对照, 摘要随构造而来) {

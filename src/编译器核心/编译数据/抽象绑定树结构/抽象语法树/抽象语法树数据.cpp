@@ -1,5 +1,6 @@
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树数据.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -218,6 +219,7 @@ void 表达式::展开(头* 结) {
     末们.push_back(&m->子节点.尾().头());
     m = static_cast<const 式结点*>(m->子节点.头().头_);
   }
+  if (m->待闭合) 闭合(const_cast<式结点*>(m));
   列构造器<表达式> 新;
   for (const 表达式& 子 : m->子节点) 新.加(子);
   for (auto i = 末们.rbegin(); i != 末们.rend(); ++i) 新.加(**i);
@@ -250,6 +252,251 @@ void 表达式::展开(头* 结) {
       {1, nullptr, 名印, 号, 号, 表达式::号无下, 表达式::号无上, 表达式::悬无, 表达式构造器::自由变量, true}, std::move(名)});
 }
 
+// ---------------------------------------------------------------------------
+// Deferred closing
+
+namespace 闭合细节 {
+
+// A persistent balanced search tree over (name number, name) of the names a
+// closing replaces, each with its index relative to the node holding the
+// table. Shared by reference count; its height is logarithmic, so the
+// recursions below are shallow whatever the tree's shape.
+struct 闭合项 {
+  mutable std::size_t 计数;
+  std::uint32_t 号;
+  字符串 名;
+  std::uint64_t 位;  // the name's two print bits
+  整数 序;
+  const 闭合项* 左;
+  const 闭合项* 右;
+  int 高;
+  std::size_t 个数;
+  // Over this subtree: the range of the numbers, the print, the largest 序.
+  std::uint32_t 号下, 号上;
+  std::uint64_t 印;
+  整数 序上;
+};
+
+namespace {
+
+整数 环加(整数 a, 整数 b) { return static_cast<整数>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b)); }
+整数 环减(整数 a, 整数 b) { return static_cast<整数>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b)); }
+
+const 闭合项* 留(const 闭合项* p) {
+  if (p != nullptr) ++p->计数;
+  return p;
+}
+void 放(const 闭合项* p) {
+  if (p == nullptr || --p->计数 != 0) return;
+  放(p->左);
+  放(p->右);
+  delete p;
+}
+int 高(const 闭合项* p) { return p != nullptr ? p->高 : 0; }
+std::size_t 个数(const 闭合项* p) { return p != nullptr ? p->个数 : 0; }
+bool 先于(std::uint32_t 号甲, const 字符串& 名甲, std::uint32_t 号乙, const 字符串& 名乙) {
+  return 号甲 != 号乙 ? 号甲 < 号乙 : 名甲 < 名乙;
+}
+
+// Takes over a reference to each of 左 and 右.
+const 闭合项* 造(std::uint32_t 号, const 字符串& 名, std::uint64_t 位, 整数 序, const 闭合项* 左, const 闭合项* 右) {
+  auto* n = new 闭合项{1, 号, 名, 位, 序, 左, 右, 1 + std::max(高(左), 高(右)), 1 + 个数(左) + 个数(右), 号, 号, 位, 序};
+  for (const 闭合项* c : {左, 右}) {
+    if (c == nullptr) continue;
+    n->号下 = std::min(n->号下, c->号下);
+    n->号上 = std::max(n->号上, c->号上);
+    n->印 |= c->印;
+    n->序上 = std::max(n->序上, c->序上);
+  }
+  return n;
+}
+const 闭合项* 造如(const 闭合项* 键, const 闭合项* 左, const 闭合项* 右) {
+  return 造(键->号, 键->名, 键->位, 键->序, 左, 右);
+}
+
+// The node of 键 over 左 and 右, whose heights differ by at most 2, rebalanced.
+// Takes over the references to 左 and 右.
+const 闭合项* 衡(const 闭合项* 键, const 闭合项* 左, const 闭合项* 右) {
+  if (高(左) > 高(右) + 1) {
+    const 闭合项* 结果;
+    if (高(左->左) >= 高(左->右)) {
+      结果 = 造如(左, 留(左->左), 造如(键, 留(左->右), 右));
+    } else {
+      const 闭合项* 中 = 左->右;
+      结果 = 造如(中, 造如(左, 留(左->左), 留(中->左)), 造如(键, 留(中->右), 右));
+    }
+    放(左);
+    return 结果;
+  }
+  if (高(右) > 高(左) + 1) {
+    const 闭合项* 结果;
+    if (高(右->右) >= 高(右->左)) {
+      结果 = 造如(右, 造如(键, 左, 留(右->左)), 留(右->右));
+    } else {
+      const 闭合项* 中 = 右->左;
+      结果 = 造如(中, 造如(键, 左, 留(中->左)), 造如(右, 留(中->右), 留(右->右)));
+    }
+    放(右);
+    return 结果;
+  }
+  return 造如(键, 左, 右);
+}
+
+// The table with 名 ↦ 序; an entry already there is kept unless 覆盖. A new
+// reference (the same table when nothing changes).
+const 闭合项* 插(const 闭合项* t, std::uint32_t 号, const 字符串& 名, std::uint64_t 位, 整数 序, bool 覆盖) {
+  if (t == nullptr) return 造(号, 名, 位, 序, nullptr, nullptr);
+  if (先于(号, 名, t->号, t->名)) {
+    const 闭合项* 新 = 插(t->左, 号, 名, 位, 序, 覆盖);
+    if (新 == t->左) {
+      放(新);
+      return 留(t);
+    }
+    return 衡(t, 新, 留(t->右));
+  }
+  if (先于(t->号, t->名, 号, 名)) {
+    const 闭合项* 新 = 插(t->右, 号, 名, 位, 序, 覆盖);
+    if (新 == t->右) {
+      放(新);
+      return 留(t);
+    }
+    return 衡(t, 留(t->左), 新);
+  }
+  if (!覆盖 || t->序 == 序) return 留(t);
+  return 造(号, 名, 位, 序, 留(t->左), 留(t->右));
+}
+
+const 闭合项* 查(const 闭合项* t, std::uint32_t 号, const 字符串& 名) {
+  while (t != nullptr) {
+    if (先于(号, 名, t->号, t->名)) {
+      t = t->左;
+    } else if (先于(t->号, t->名, 号, 名)) {
+      t = t->右;
+    } else {
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+// Closing first with (内, 内移), then with (外, 外移), both relative to the
+// same node, is closing once with 内's entries and those of 外 whose names 内
+// lacks: a name the first closing replaced is no longer free for the second.
+// The smaller table is inserted into the larger. A new reference; 移 gets the
+// shift of the result.
+const 闭合项* 并(const 闭合项* 内, 整数 内移, const 闭合项* 外, 整数 外移, 整数& 移) {
+  const bool 入外 = 个数(内) <= 个数(外);
+  const 闭合项* 表 = 留(入外 ? 外 : 内);
+  移 = 入外 ? 外移 : 内移;
+  const 整数 差 = 入外 ? 环减(内移, 外移) : 环减(外移, 内移);
+  std::vector<const 闭合项*> 待{入外 ? 内 : 外};
+  while (!待.empty()) {
+    const 闭合项* e = 待.back();
+    待.pop_back();
+    if (e == nullptr) continue;
+    const 闭合项* 新 = 插(表, e->号, e->名, e->位, 环加(e->序, 差), 入外);
+    放(表);
+    表 = 新;
+    待.push_back(e->左);
+    待.push_back(e->右);
+  }
+  return 表;
+}
+
+}  // namespace
+}  // namespace 闭合细节
+
+struct 表达式::闭合记录 {
+  表达式 源;           // never itself deferred
+  const 闭合项* 表;    // one reference, never empty
+  整数 移;             // added to every index of 表
+  ~闭合记录() { 闭合细节::放(表); }
+};
+
+表达式 表达式::造闭合(const 表达式& 源, const 闭合项* 表, 整数 移) {
+  std::unique_ptr<闭合记录> 记(new 闭合记录{源, 表, 移});
+  // A list still to be appended is built now, so that building this node's
+  // children never builds another list whose first node is deferred in turn:
+  // the reads nest at most two deep.
+  if (源.头_->待展开) 展开(源.头_);
+  const 头& s = 源.摘要();
+  // An index put for an entry is its 序 + 移 more than the binders above it.
+  std::int32_t 悬 = 悬满;
+  constexpr 整数 界 = 整数{1} << 40;
+  if (-界 < 表->序上 && 表->序上 < 界 && -界 < 移 && 移 < 界) {
+    const 整数 v = 表->序上 + 移;
+    悬 = v >= 悬满 ? 悬满 : v <= 悬无 ? 悬无 + 1 : static_cast<std::int32_t>(v);
+  }
+  if (s.悬 > 悬) 悬 = s.悬;
+  头 h{1, nullptr, s.名印, s.自由下, s.自由上, s.绑下, s.绑上, 悬, 源.构造器(), true, false, true};
+  if (源.是式节点()) {
+    auto* 结 = new 式结点{h, 源.节点(), 罄, 记.get()};
+    记.release();
+    return 表达式(结);
+  }
+  assert(源.是绑定());
+  auto* 结 = new 绑定结点{h, 源.绑定名(), 表达式(static_cast<头*>(nullptr)), 记.get()};
+  记.release();
+  return 表达式(结);
+}
+
+表达式 表达式::推闭合(const 表达式& 子, const 闭合项* 表, 整数 移) {
+  const 头& c = 子.摘要();
+  if (c.自由下 > c.自由上 || c.自由上 < 表->号下 || c.自由下 > 表->号上 || (c.名印 & 表->印) == 0) return 子;
+  switch (子.构造器()) {
+    case 表达式构造器::自由变量: {
+      // A leaf's range is its own number.
+      const 闭合项* e = 闭合细节::查(表, c.自由下, 子.变量名());
+      return e != nullptr ? 绑定变量(闭合细节::环加(e->序, 移)) : 子;
+    }
+    case 表达式构造器::绑定变量: return 子;
+    case 表达式构造器::式节点:
+    case 表达式构造器::绑定: break;
+  }
+  if (!c.待闭合) return 造闭合(子, 闭合细节::留(表), 移);
+  const 闭合记录* 记 = 子.是式节点() ? static_cast<const 式结点*>(子.头_)->记录 : static_cast<const 绑定结点*>(子.头_)->记录;
+  整数 新移 = 0;
+  const 闭合项* 新表 = 闭合细节::并(记->表, 记->移, 表, 移, 新移);
+  return 造闭合(记->源, 新表, 新移);
+}
+
+void 表达式::闭合(头* 结) {
+  if (结->构造器 == 表达式构造器::式节点) {
+    auto* n = static_cast<式结点*>(结);
+    const 闭合记录* 记 = n->记录;
+    列构造器<表达式> 新;
+    for (const 表达式& 子 : 记->源.子节点()) 新.加(推闭合(子, 记->表, 记->移));
+    n->子节点 = 新.完成();
+    n->记录 = nullptr;
+    结->待闭合 = false;
+    delete 记;
+    return;
+  }
+  auto* n = static_cast<绑定结点*>(结);
+  const 闭合记录* 记 = n->记录;
+  n->体 = 推闭合(记->源.绑定体(), 记->表, 闭合细节::环加(记->移, 1));
+  n->记录 = nullptr;
+  结->待闭合 = false;
+  delete 记;
+}
+
+表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+  const 表达式::名查询 查 = 表达式::查名(名);
+  if (!式.可能含自由变量(查)) return 式;
+  switch (式.构造器()) {
+    case 表达式构造器::自由变量: return 式.变量名() == 名 ? 绑定变量(d) : 式;
+    case 表达式构造器::绑定变量: return 式;
+    case 表达式构造器::式节点:
+    case 表达式构造器::绑定: break;
+  }
+  if (!式.头_->待闭合) return 表达式::造闭合(式, 闭合细节::插(nullptr, 查.号, 名, 查.位, d, false), 0);
+  const 表达式::闭合记录* 记 = 式.是式节点() ? static_cast<const 表达式::式结点*>(式.头_)->记录
+                                               : static_cast<const 表达式::绑定结点*>(式.头_)->记录;
+  // A name the deferred closing replaces is no longer free.
+  if (闭合细节::查(记->表, 查.号, 名) != nullptr) return 式;
+  return 表达式::造闭合(记->源, 闭合细节::插(记->表, 查.号, 名, 查.位, 闭合细节::环减(d, 记->移), false), 记->移);
+}
+
 namespace {
 // Nodes waiting to be freed, chained through 待删下个, and whether a release
 // further up this thread's stack is already draining them.
@@ -259,8 +506,18 @@ constinit thread_local bool 正在删除 = false;
 
 void 表达式::销毁(头* 结) noexcept {
   switch (结->构造器) {
-    case 表达式构造器::式节点: delete static_cast<式结点*>(结); return;
-    case 表达式构造器::绑定: delete static_cast<绑定结点*>(结); return;
+    case 表达式构造器::式节点: {
+      auto* n = static_cast<式结点*>(结);
+      delete n->记录;
+      delete n;
+      return;
+    }
+    case 表达式构造器::绑定: {
+      auto* n = static_cast<绑定结点*>(结);
+      delete n->记录;
+      delete n;
+      return;
+    }
     case 表达式构造器::绑定变量: delete static_cast<绑定变量结点*>(结); return;
     case 表达式构造器::自由变量: delete static_cast<自由变量结点*>(结); return;
   }
@@ -270,7 +527,7 @@ void 表达式::释放(头* 结) noexcept {
   if (结 == nullptr || --结->计数 != 0) return;
   // A leaf holds no tree, so freeing it releases nothing: at once, unqueued.
   if (结->构造器 == 表达式构造器::自由变量 || 结->构造器 == 表达式构造器::绑定变量 ||
-      (结->构造器 == 表达式构造器::式节点 && static_cast<式结点*>(结)->子节点.是罄())) {
+      (结->构造器 == 表达式构造器::式节点 && !结->待闭合 && static_cast<式结点*>(结)->子节点.是罄())) {
     销毁(结);
     return;
   }

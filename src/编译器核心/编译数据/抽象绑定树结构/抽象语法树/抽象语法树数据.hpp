@@ -476,6 +476,10 @@ inline 节点名称 词法注释节点(字符串 文字, 注释方向 方向) {
 
 enum class 表达式构造器 : std::uint8_t { 式节点 = 1, 绑定, 绑定变量, 自由变量 };
 
+namespace 闭合细节 {
+struct 闭合项;  // a node of the persistent table of names a deferred closing replaces
+}
+
 class 表达式 {
  public:
   表达式(const 表达式& 另) noexcept : 头_(另.头_) { ++头_->计数; }
@@ -566,6 +570,7 @@ class 表达式 {
     表达式构造器 构造器;
     bool 已知;            // whether the summary is filled
     bool 待展开 = false;  // a 式结点 made by 式节点接一, its list not yet built
+    bool 待闭合 = false;  // made by 闭合自由变量: children not yet built
   };
   static constexpr std::int32_t 悬无 = INT32_MIN;
   static constexpr std::int32_t 悬满 = INT32_MAX;
@@ -590,6 +595,13 @@ class 表达式 {
   static void 合摘要(头* 结) noexcept;
   struct 式结点;
   struct 绑定结点;
+  struct 闭合记录;
+  using 闭合项 = 闭合细节::闭合项;
+  // Builds the children of a node made by 闭合自由变量.
+  static void 闭合(头* 结);
+  static 表达式 造闭合(const 表达式& 源, const 闭合项* 表, 整数 移);
+  static 表达式 推闭合(const 表达式& 子, const 闭合项* 表, 整数 移);
+  friend 表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
   struct 绑定变量结点;
   struct 自由变量结点;
 
@@ -613,10 +625,12 @@ class 表达式 {
 struct 表达式::式结点 : 头 {
   节点名称 节点;
   列<表达式> 子节点;
+  闭合记录* 记录 = nullptr;  // while 待闭合
 };
 struct 表达式::绑定结点 : 头 {
   或可有<字符串> 名;
   表达式 体;
+  闭合记录* 记录 = nullptr;  // while 待闭合
 };
 struct 表达式::绑定变量结点 : 头 {
   整数 序数;
@@ -631,6 +645,7 @@ inline const 节点名称& 表达式::节点() const {
 }
 inline const 列<表达式>& 表达式::子节点() const {
   assert(是式节点());
+  if (头_->待闭合) 闭合(头_);
   if (头_->待展开) 展开(头_);
   return static_cast<const 式结点*>(头_)->子节点;
 }
@@ -640,6 +655,7 @@ inline const 或可有<字符串>& 表达式::绑定名() const {
 }
 inline const 表达式& 表达式::绑定体() const {
   assert(是绑定());
+  if (头_->待闭合) 闭合(头_);
   return static_cast<const 绑定结点*>(头_)->体;
 }
 inline 整数 表达式::序数() const {
@@ -659,6 +675,15 @@ inline const 字符串& 表达式::变量名() const {
 // linear in its length as long as only its last node is read.
 表达式 式节点接一(const 表达式& 前, 表达式 末);
 表达式 绑定(或可有<字符串> 名, 表达式 体);
+// 式 with every free 自由变量(名) replaced by the index of the binder d
+// levels above 式's root (d + the binders between, at each leaf): the tree
+// the whole-tree walk builds, made in O(log n). The node holds (式, the names
+// to close with their indices) and builds its children when they are first
+// read, each child again holding what it has to close; a node reached by a
+// second closing merges the two records, so closing a name over a spine that
+// already defers closings costs one insertion, not a walk. Nothing is drawn or
+// raised, so when the work is done is not seen; readers see the eager tree.
+表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
 inline 表达式 绑定(可无型, 表达式 体) { return 绑定(或可有<字符串>(), std::move(体)); }
 表达式 绑定变量(整数 序数);
 表达式 自由变量(字符串 名);

@@ -319,6 +319,49 @@ TEST(内建操作符对象定义, 长的操作符链阐述为线性) {
   EXPECT_EQ(承链.节点().数一(), 节数);
 }
 
+TEST(内建操作符对象定义, 嵌套虑于用尽其名的调用阐述为线性) {
+  // 虑「x0」者「T」而…虑「xn−1」者「T」而「f」于「x0」…于「xn−1」 in the
+  // parser's order: the call grown one argument at a time, then the lets from
+  // the innermost out. Each let once walked the spine below it and the whole
+  // call; now the set, read whole, takes a small part of a second.
+  auto 名 = [](int i) {
+    std::string s = "x";
+    s += std::to_string(i);
+    return s;
+  };
+  auto 造 = [&](int n) {
+    表达式 调用 = 自("f");
+    for (int i = 0; i < n; ++i) 调用 = 阐(函数调用操作符(), {调用, 自(名(i))}).内容();
+    表达式 体 = 调用;
+    for (int i = n - 1; i >= 0; --i) 体 = 阐(内联虑操作符(), {自(名(i)), 自("T"), 体}).内容();
+    return 体;
+  };
+  // Against the tree the definition gives, built by hand.
+  for (const int n : {1, 3, 12}) {
+    列构造器<表达式> 参;
+    参.加(自("f"));
+    for (int i = 0; i < n; ++i) 参.加(实参(绑定变量(n - i)));
+    表达式 期望 = 节(函数调用, 参.完成());
+    for (int i = n - 1; i >= 0; --i) 期望 = 节(内联虑, {自("T"), 绑(名(i), 期望)});
+    EXPECT_TRUE(造(n) == 期望) << n;
+  }
+  constexpr int 层数 = 20000;
+  timespec 始{}, 止{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &始);
+  const 表达式 链 = 造(层数);
+  const 表达式* t = &链;
+  for (int i = 0; i < 层数; ++i) t = &t->子节点().尾().头().绑定体();
+  整数 i = 0;
+  for (const 表达式& 子 : t->子节点().尾()) {
+    ASSERT_TRUE(子 == 实参(绑定变量(层数 - i))) << i;
+    ++i;
+  }
+  EXPECT_EQ(i, 层数);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &止);
+  const double 秒 = static_cast<double>(止.tv_sec - 始.tv_sec) + static_cast<double>(止.tv_nsec - 始.tv_nsec) / 1e9;
+  EXPECT_LT(秒, 5.0);
+}
+
 // ---------------------------------------------------------------------------
 // Declarations.
 
