@@ -82,9 +82,38 @@ const 表达式& 内建元类型式() { return *元类型乙; }
       名不变);
 }
 
-// Deferred: the walk neither draws a name nor raises, so doing it when the
-// tree is read is not seen (see 闭合自由变量).
-表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) { return 闭合自由变量(名, d, 式); }
+// The walk neither draws a name nor raises, so when it is done is not seen: a
+// tree whose paths down to the name are short is closed at once, which keeps
+// no table; a longer walk is deferred to when the tree is read (see
+// 闭合自由变量), so that closing name after name over one deep spine costs no
+// walk of the spine each time. An abandoned walk leaves nothing behind.
+表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+  constexpr int 即时预算 = 64;
+  const 表达式::名查询 查 = 表达式::查名(名);
+  int 余 = 即时预算;
+  表达式 即时 = 树操作细节::剪枝重建(
+      式, d,
+      [&](const 表达式& t, 整数) {
+        // Out of budget, every node left is taken as it is and the result
+        // thrown away.
+        if (余 <= 0 || !t.可能含自由变量(查)) return true;
+        // A deferred closing that may hold the name takes it into its table
+        // instead.
+        if (t.尚待闭合()) {
+          余 = 0;
+          return true;
+        }
+        --余;
+        return false;
+      },
+      [&](const 表达式& 叶, 整数 深) {
+        if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
+        return 叶;
+      },
+      名不变);
+  if (余 > 0) return 即时;
+  return 闭合自由变量(名, d, 式);
+}
 
 表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 绑定(可有(名), 抽象替换自由变量(名, 1, 体)); }
 

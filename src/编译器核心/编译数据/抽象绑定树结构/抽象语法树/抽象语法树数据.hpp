@@ -514,6 +514,10 @@ class 表达式 {
   // 自由变量
   const 字符串& 变量名() const;
 
+  // Whether the node is a closing of names not yet carried out (闭合自由变量):
+  // reading its children carries it out.
+  bool 尚待闭合() const noexcept { return 头_->待闭合; }
+
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
 
