@@ -75,6 +75,20 @@ class 复制防护测试 : public ::testing::Test {
     return 结果;
   }
 
+  // The batch of two of the root 根: the package 名 of the owner o failed
+  // with the message and made no ZIP, and 丁 was packed.
+  static void 只此包失败(const 测试::子进程结果& r, const std::string& 根, const std::string& 名,
+                         const std::string& 消息, const std::string& 例) {
+    EXPECT_EQ(r.状态, 1) << 例 << r.标准输出 << r.标准错误;
+    EXPECT_NE(r.标准输出.find("\n失败：所有者「o」的包「" + 名 + "」：" + 消息 + "\n"), std::string::npos)
+        << 例 << "\n"
+        << r.标准输出;
+    EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos) << r.标准输出;
+    const std::string 输出 = 根 + "/.tzbuild/发布";
+    EXPECT_FALSE(fs::exists(输出 + "/o/" + 名 + "/0.1.0/发布.zip")) << 例;
+    EXPECT_TRUE(fs::exists(输出 + "/o/丁/0.1.0/发布.zip")) << 例;
+  }
+
   测试::临时文件夹 临时;
   测试::临时记录 记录{临时.路径()};
   std::string 工具链;
@@ -118,15 +132,8 @@ TEST_F(复制防护测试, 链接的文件夹使包失败且外面的文件不�
     ASSERT_TRUE(fs::exists(根 + "/甲/" + e.文件)) << e.文件;
 
     const auto r = 打包(根);
-    EXPECT_EQ(r.状态, 1) << e.文件;
-    EXPECT_NE(r.标准输出.find("\n失败：所有者「o」的包「甲」：拒绝链接或非普通文件：" + 根 + "/甲/" + e.链接 + "\n"),
-              std::string::npos)
-        << e.文件 << "\n"
-        << r.标准输出;
-    EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos) << r.标准输出;
+    只此包失败(r, 根, "甲", "拒绝链接或非普通文件：" + 根 + "/甲/" + e.链接, e.文件);
     const std::string 输出 = 根 + "/.tzbuild/发布";
-    EXPECT_FALSE(fs::exists(输出 + "/o/甲/0.1.0/发布.zip"));
-    ASSERT_TRUE(fs::exists(输出 + "/o/丁/0.1.0/发布.zip"));
     for (const std::string& 名 : 成员(输出 + "/o/丁/0.1.0/发布.zip")) {
       EXPECT_EQ(名.find("秘.txt"), std::string::npos) << 名;
     }
@@ -206,15 +213,7 @@ TEST_F(复制防护测试, 越出包目录的索引路径使包失败且外面�
     ASSERT_NE(("\n" + 列.标准输出).find("\n" + e.所列 + "\n"), std::string::npos) << e.路径 << "\n" << 列.标准输出;
 
     const auto r = 打包(根);
-    EXPECT_EQ(r.状态, 1) << e.路径 << r.标准输出 << r.标准错误;
-    EXPECT_NE(r.标准输出.find("\n失败：所有者「o」的包「" + 名 + "」：拒绝越出包目录的路径：" + e.所列 + "\n"),
-              std::string::npos)
-        << e.路径 << "\n"
-        << r.标准输出;
-    EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos) << r.标准输出;
-    const std::string 输出 = 根 + "/.tzbuild/发布";
-    EXPECT_FALSE(fs::exists(输出 + "/o/" + 名 + "/0.1.0/发布.zip")) << e.路径;
-    EXPECT_TRUE(fs::exists(输出 + "/o/丁/0.1.0/发布.zip")) << e.路径;
+    只此包失败(r, 根, 名, "拒绝越出包目录的路径：" + e.所列, e.路径);
     for (const std::string& 暂存 : 记录.所建("/tmp/tz发行材料.")) {
       EXPECT_EQ(含有(暂存, "外面的秘密"), std::vector<std::string>{}) << e.路径;
     }

@@ -1,19 +1,12 @@
 // Where a batch puts its releases and what it takes for one, end to end with
-// the real git, zip, unzip, tar and curl and the fake toolchain: links below
-// the output folder that lead into the lock or back into the scanned tree, a
-// release ZIP that the repository itself tracks, and an output folder where
-// the lock cannot be made.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
+// the real git, zip, unzip, tar and curl, the fake toolchain and a service on
+// 127.0.0.1: links below the output folder that lead into the lock or back
+// into the scanned tree, a release ZIP that the repository itself tracks, and
+// an output folder where the lock cannot be made.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,49 +23,6 @@ using 测试::读出;
 const char* const 未捕捉头 = "未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\n";
 const char* const 输出位置错误 = "输出须在扫描目录之外或 .tzbuild 内，避免将发行材料再次收进源码";
 const char* const 锁被占 = "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁";
-
-// A service on 127.0.0.1 that counts the connections made to it and closes
-// each at once, so that an upload fails quickly instead of waiting.
-class 计数服务 {
- public:
-  计数服务() : 监听_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in 址{};
-    址.sin_family = AF_INET;
-    址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(监听_, reinterpret_cast<sockaddr*>(&址), sizeof 址) != 0 || listen(监听_, 8) != 0) {
-      throw std::runtime_error("listen");
-    }
-    socklen_t 长 = sizeof 址;
-    getsockname(监听_, reinterpret_cast<sockaddr*>(&址), &长);
-    端口_ = ntohs(址.sin_port);
-    线程_ = std::thread([this] {
-      while (!停_) {
-        pollfd 等{监听_, POLLIN, 0};
-        if (poll(&等, 1, 20) <= 0) continue;
-        const int 连 = accept4(监听_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (连 < 0) continue;
-        ++连接数_;
-        close(连);
-      }
-    });
-  }
-  ~计数服务() {
-    停_ = true;
-    线程_.join();
-    close(监听_);
-  }
-  计数服务(const 计数服务&) = delete;
-  计数服务& operator=(const 计数服务&) = delete;
-  std::string 地址() const { return "http://127.0.0.1:" + std::to_string(端口_); }
-  std::size_t 连接数() const { return 连接数_; }
-
- private:
-  int 监听_;
-  int 端口_ = 0;
-  std::atomic<bool> 停_{false};
-  std::atomic<std::size_t> 连接数_{0};
-  std::thread 线程_;
-};
 
 // The entries below a folder, links not followed, as paths relative to it.
 std::vector<std::string> 树(const std::string& 夹) {
@@ -202,7 +152,7 @@ TEST_F(输出树防护测试, 受Git跟踪的ZIP既不复用也不上传) {
   const std::string 归档 = 输出 + "/o/甲/0.1.0/发布.zip";
   const std::string 原档 = 读出(归档);
   git({"add", "-f", "--", 归档});
-  计数服务 服务;
+  测试::本机服务 服务({{200, "{\"incomplete\":false}"}});
   const auto r = 运行({"--发布", "--所有者", "o", "--服务", 服务.地址()}, {{"TZ_UPLOAD_TOKEN", std::string(64, 'a')}});
   EXPECT_EQ(r.状态, 1) << r.标准输出 << r.标准错误;
   EXPECT_NE(r.标准输出.find("处理：所有者「o」的包「甲」\n失败：所有者「o」的包「甲」：拒绝复用受 Git 跟踪的 ZIP：" +
