@@ -191,6 +191,9 @@ TEST_F(复制防护测试, 越出包目录的索引路径使包失败且外面�
       {"甲", "甲/.-/外.txt", "甲/../外.txt", "../外.txt"},
       {"甲", "甲/子/.-/.-/外.txt", "甲/子/../../外.txt", "子/../../外.txt"},
       {"甲", "甲/.tzbuild/.-/外.txt", "甲/.tzbuild/../外.txt", ".tzbuild/../外.txt"},
+      // A name that Git quotes is judged between its quotes, before the
+      // quote itself is refused.
+      {"甲", "甲/.-/外\t.txt", "甲/../外\t.txt", "\"../外\\t.txt\""},
       {"甲", "甲/源_/甲。棠", "甲/源//甲。棠", "源//甲。棠"},
       {"", 绝对占位, 外文件, 外文件},
       {"", "_/外.txt", "./外.txt", "./外.txt"},

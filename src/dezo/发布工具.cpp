@@ -139,19 +139,25 @@ template <class 判定>
   }
 }
 
+// A listed path as Git names it, as far as its segments go: a quoted name
+// without its quotes. Git's escapes stand for neither "/" nor ".", so every
+// segment that holds only dots, or none, stands there as it is.
+std::string_view 引号内(std::string_view 相对) {
+  if (相对.size() >= 2 && 相对.front() == '"' && 相对.back() == '"') return 相对.substr(1, 相对.size() - 2);
+  return 相对;
+}
+
 // A listed path that, joined to the package folder, need not stay below it:
 // an empty, "." or ".." segment, or a leading "/". Git adds no such path, but
 // an index can be written by other hands.
 爻 越出包目录(std::string_view 相对) {
-  return 有段(相对, [](std::string_view 段) { return 段.empty() || 段 == "." || 段 == ".."; });
+  return 有段(引号内(相对), [](std::string_view 段) { return 段.empty() || 段 == "." || 段 == ".."; });
 }
 
-// A path of the listing with a segment ".tzbuild" or ".tzbuild.nosync". A
-// quoted name is tested between its quotes: neither name needs an escape, so
-// the segment stands there as it is.
+// A path of the listing with a segment ".tzbuild" or ".tzbuild.nosync"
+// (neither name needs an escape).
 爻 在发行区(std::string_view 相对) {
-  if (相对.size() >= 2 && 相对.front() == '"' && 相对.back() == '"') 相对 = 相对.substr(1, 相对.size() - 2);
-  return 有段(相对, [](std::string_view 段) { return 段 == ".tzbuild" || 段 == ".tzbuild.nosync"; });
+  return 有段(引号内(相对), [](std::string_view 段) { return 段 == ".tzbuild" || 段 == ".tzbuild.nosync"; });
 }
 
 // The folders already found not to be links, as a tree of path segments
