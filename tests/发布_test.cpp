@@ -562,29 +562,7 @@ class 假服务 {
     for (const 回复& 答 : 回复们_) {
       const int 连 = accept(监听_, nullptr, nullptr);
       if (连 < 0) return;
-      timeval 限{10, 0};
-      setsockopt(连, SOL_SOCKET, SO_RCVTIMEO, &限, sizeof 限);
-      std::string 收;
-      char 缓[65536];
-      std::size_t 头尾 = std::string::npos, 体长 = 0;
-      bool 已续 = false;
-      while (true) {
-        if (头尾 == std::string::npos && (头尾 = 收.find("\r\n\r\n")) != std::string::npos) {
-          std::smatch m;
-          const std::string 头 = 收.substr(0, 头尾);
-          if (std::regex_search(头, m, std::regex("Content-Length: *([0-9]+)", std::regex::icase)))
-            体长 = std::stoul(m[1]);
-          if (!已续 && 头.find("100-continue") != std::string::npos) {
-            const char 续[] = "HTTP/1.1 100 Continue\r\n\r\n";
-            send(连, 续, sizeof 续 - 1, 0);
-            已续 = true;
-          }
-        }
-        if (头尾 != std::string::npos && 收.size() >= 头尾 + 4 + 体长) break;
-        const ssize_t n = recv(连, 缓, sizeof 缓, 0);
-        if (n <= 0) break;
-        收.append(缓, static_cast<std::size_t>(n));
-      }
+      const std::string 收 = 测试::读请求(连);
       请求们_.push_back(收);
       const std::string 答文 = "HTTP/1.1 " + std::to_string(答.状态) + " X\r\nContent-Type: application/json\r\n" +
                                (答.无长度 ? "" : "Content-Length: " + std::to_string(答.体.size()) + "\r\n") +

@@ -1,10 +1,11 @@
 // What the copy of a package's sources keeps out, end to end with the real
 // git, zip, unzip and tar and the fake toolchain: files reached through a
-// linked folder, and the releases kept below .tzbuild whatever Git's
-// environment says about pathspecs.
+// linked folder or through a crafted path of the index, and the releases
+// kept below .tzbuild whatever Git's environment says about pathspecs.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -74,6 +75,20 @@ class 复制防护测试 : public ::testing::Test {
     return 结果;
   }
 
+  // The batch of two of the root 根: the package 名 of the owner o failed
+  // with the message and made no ZIP, and 丁 was packed.
+  static void 只此包失败(const 测试::子进程结果& r, const std::string& 根, const std::string& 名,
+                         const std::string& 消息, const std::string& 例) {
+    EXPECT_EQ(r.状态, 1) << 例 << r.标准输出 << r.标准错误;
+    EXPECT_NE(r.标准输出.find("\n失败：所有者「o」的包「" + 名 + "」：" + 消息 + "\n"), std::string::npos)
+        << 例 << "\n"
+        << r.标准输出;
+    EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos) << r.标准输出;
+    const std::string 输出 = 根 + "/.tzbuild/发布";
+    EXPECT_FALSE(fs::exists(输出 + "/o/" + 名 + "/0.1.0/发布.zip")) << 例;
+    EXPECT_TRUE(fs::exists(输出 + "/o/丁/0.1.0/发布.zip")) << 例;
+  }
+
   测试::临时文件夹 临时;
   测试::临时记录 记录{临时.路径()};
   std::string 工具链;
@@ -117,15 +132,8 @@ TEST_F(复制防护测试, 链接的文件夹使包失败且外面的文件不�
     ASSERT_TRUE(fs::exists(根 + "/甲/" + e.文件)) << e.文件;
 
     const auto r = 打包(根);
-    EXPECT_EQ(r.状态, 1) << e.文件;
-    EXPECT_NE(r.标准输出.find("\n失败：所有者「o」的包「甲」：拒绝链接或非普通文件：" + 根 + "/甲/" + e.链接 + "\n"),
-              std::string::npos)
-        << e.文件 << "\n"
-        << r.标准输出;
-    EXPECT_NE(r.标准输出.find("批次结束，总数：2，失败：1\n"), std::string::npos) << r.标准输出;
+    只此包失败(r, 根, "甲", "拒绝链接或非普通文件：" + 根 + "/甲/" + e.链接, e.文件);
     const std::string 输出 = 根 + "/.tzbuild/发布";
-    EXPECT_FALSE(fs::exists(输出 + "/o/甲/0.1.0/发布.zip"));
-    ASSERT_TRUE(fs::exists(输出 + "/o/丁/0.1.0/发布.zip"));
     for (const std::string& 名 : 成员(输出 + "/o/丁/0.1.0/发布.zip")) {
       EXPECT_EQ(名.find("秘.txt"), std::string::npos) << 名;
     }
@@ -137,6 +145,80 @@ TEST_F(复制防护测试, 链接的文件夹使包失败且外面的文件不�
     }
     for (const std::string& 暂存 : 记录.所建("/tmp/tz发行材料.")) {
       EXPECT_EQ(含有(暂存, 秘密), std::vector<std::string>{}) << e.文件;
+    }
+  }
+}
+
+// Puts into the index of the work tree 根 a path that git refuses to add
+// (".." or "." segments, "//", a leading "/"): git adds 占位, a path of the
+// same length that sorts at the same place, the file goes, and the index
+// gets the wanted path over the placeholder's bytes. Git reads an index
+// without checking its checksum.
+void 伪造索引项(const std::string& 根, const std::string& 占位, const std::string& 路径) {
+  ASSERT_EQ(占位.size(), 路径.size());
+  写入(根 + "/" + 占位, "占位\n");
+  执行({"git", "add", "--", 占位}, 根);
+  fs::remove(根 + "/" + 占位);
+  for (fs::path 夹 = fs::path(根 + "/" + 占位).parent_path(); 夹 != 根 && fs::is_empty(夹); 夹 = 夹.parent_path()) {
+    fs::remove(夹);
+  }
+  const std::string 索引 = 根 + "/.git/index";
+  std::string 字节 = 读出(索引);
+  const std::size_t 位 = 字节.find(占位);
+  ASSERT_NE(位, std::string::npos);
+  ASSERT_EQ(字节.find(占位, 位 + 1), std::string::npos);
+  字节.replace(位, 占位.size(), 路径);
+  写入(索引, 字节);
+}
+
+// A listed path that joined to the package folder need not stay below it
+// fails its package naming the path as Git lists it, before any other test
+// of it (also the one that passes over .tzbuild): the outside file reaches
+// no ZIP and no staging folder, and the other package of the batch is
+// packed.
+TEST_F(复制防护测试, 越出包目录的索引路径使包失败且外面的文件不进任何ZIP) {
+  struct 例 {
+    std::string 包;    // the package folder below the root, "" for the root itself
+    std::string 占位;  // below the root
+    std::string 路径;  // what the index gets
+    std::string 所列;  // what Git lists for the package
+  };
+  const std::string 外文件 = 临时.下("外面/秘.txt");
+  写入(外文件, "外面的秘密\n");
+  std::string 绝对占位 = 外文件;
+  绝对占位[0] = '_';
+  const std::vector<例> 例们{
+      {"甲", "甲/.-/外.txt", "甲/../外.txt", "../外.txt"},
+      {"甲", "甲/子/.-/.-/外.txt", "甲/子/../../外.txt", "子/../../外.txt"},
+      {"甲", "甲/.tzbuild/.-/外.txt", "甲/.tzbuild/../外.txt", ".tzbuild/../外.txt"},
+      // A name that Git quotes is judged between its quotes, before the
+      // quote itself is refused.
+      {"甲", "甲/.-/外\t.txt", "甲/../外\t.txt", "\"../外\\t.txt\""},
+      {"甲", "甲/源_/甲。棠", "甲/源//甲。棠", "源//甲。棠"},
+      {"", 绝对占位, 外文件, 外文件},
+      {"", "_/外.txt", "./外.txt", "./外.txt"},
+  };
+  int 号 = 0;
+  for (const 例& e : 例们) {
+    const std::string 根 = 临时.下("越根" + std::to_string(++号));
+    测试::初始化仓库(根);
+    const std::string 包夹 = e.包.empty() ? 根 : 根 + "/" + e.包;
+    const std::string 名 = e.包.empty() ? "单" : e.包;
+    测试::写包(包夹, 名, "o");
+    写入(包夹 + "/源/" + 名 + "。棠", 名 + "\n");
+    测试::写包(根 + "/丁", "丁", "o");
+    // Outside the package, unless the package is the root.
+    if (!e.包.empty()) 写入(根 + "/外.txt", "外面的秘密\n");
+    伪造索引项(根, e.占位, e.路径);
+    const auto 列 = 测试::运行程序(
+        {"/usr/bin/env", "git", "-C", 包夹, "-c", "core.quotepath=false", "ls-files", "--cached", "--", "."}, "",
+        测试::隔离环境(临时.下("家")));
+    ASSERT_NE(("\n" + 列.标准输出).find("\n" + e.所列 + "\n"), std::string::npos) << e.路径 << "\n" << 列.标准输出;
+
+    const auto r = 打包(根);
+    只此包失败(r, 根, 名, "拒绝越出包目录的路径：" + e.所列, e.路径);
+    for (const std::string& 暂存 : 记录.所建("/tmp/tz发行材料.")) {
+      EXPECT_EQ(含有(暂存, "外面的秘密"), std::vector<std::string>{}) << e.路径;
     }
   }
 }

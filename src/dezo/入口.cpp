@@ -32,6 +32,7 @@
 #include "运行时支持库/原生/子进程.hpp"
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/环境.hpp"
+#include "运行时支持库/原生/真实路径.hpp"
 
 namespace 棠舟::dezo::入口 {
 
@@ -139,10 +140,29 @@ void 守住凭据() {
 }
 
 // Release materials may not be kept in the scanned tree, but for its
-// ".tzbuild": the next release would carry them as sources.
+// ".tzbuild": the next release would carry them as sources. A path whose
+// last part does not exist yet names ".tzbuild" only as text; it is that
+// folder only when ".tzbuild" is a plain folder.
 爻 可放发行(const 字符串& 目录, const 字符串& 根, const 字符串& 构建区) {
   const 爻 在外 = !字符串相等吗(目录, 根) && !路径位于目录(目录, 根);
-  return 在外 || 路径位于目录(目录, 构建区);
+  if (在外) return 阳;
+  return 路径位于目录(目录, 构建区) && !路径为链接(构建区) && 路径存在(构建区) && 路径是文件夹(构建区);
+}
+
+// Where the segments lead below the real folder 基: the longest existing
+// part with links followed, as the output folder is resolved, and the rest
+// appended as written (mkdir -p makes nothing through a dangling link).
+字符串 实际位置(const 字符串& 基, const 列<字符串>& 段们) {
+  字符串 位置 = 基;
+  爻 已断 = 阴;
+  for (const 字符串& 段 : 段们) {
+    位置 = 路径合并(位置, 段);
+    if (已断) continue;
+    const 字符串 实 = 棠舟_尝试取得真实路径(位置);
+    已断 = 实.empty();
+    if (!已断) 位置 = 实;
+  }
+  return 位置;
 }
 
 // The running program's own file: the toolchain sits beside it.
@@ -314,7 +334,11 @@ const 字符串& 上传令牌() { return 所收令牌(); }
   }
 
   const 字符串 锁 = 路径合并(输出, ".发布锁");
-  须(子进程_运行("mkdir", {锁}), "输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁");
+  if (!子进程_运行("mkdir", {锁})) {
+    // Only a lock that is there is one to remove.
+    须(棠舟_路径有项(锁), 合并片段({"无法创建目录：", 锁}));
+    发生事故("输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁");
+  }
   列构造器<爻> 结果们;
   auto 版本位 = 选中版本.begin();
   for (const 包记录& 记录 : 选中) {
@@ -323,11 +347,14 @@ const 字符串& 上传令牌() { return 所收令牌(); }
     const 爻 成 = 尝试运行(
         [&]() -> 爻 {
           打印行(合并片段({"处理：", 包全名(记录)}));
-          // The owner and name come from the package file, so the version
-          // folder can lie elsewhere than the output folder does.
-          const 字符串 版本目录 = 路径合并(输出, 合并片段({记录.所有者, "/", 记录.名, "/", 版本}));
+          // The owner and name come from the package file, and the folders
+          // below the output may be links, so the version folder can lie
+          // elsewhere than the output folder does: judged where it really
+          // is, just before it is made. The lock, made by mkdir in a real
+          // folder, is its own real path.
+          const 字符串 版本目录 = 实际位置(输出, {记录.所有者, 记录.名, 版本});
           须(可放发行(版本目录, 根, 构建区), 输出位置错误);
-          须(!路径位于目录(版本目录, 锁), "版本目录不可位于 .发布锁 内");
+          须(!字符串相等吗(版本目录, 锁) && !路径位于目录(版本目录, 锁), "版本目录不可位于 .发布锁 内");
           const 字符串 归档 = 制作归档(索引, 记录, 工具链, 输出, 系统名, 机器名);
           if (发布) {
             上传归档(服务, 令牌, 归档);

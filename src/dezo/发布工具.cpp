@@ -127,19 +127,37 @@ namespace {
 
 namespace {
 
-// A path of the listing with a segment ".tzbuild" or ".tzbuild.nosync". A
-// quoted name is tested between its quotes: neither name needs an escape, so
-// the segment stands there as it is.
-爻 在发行区(std::string_view 相对) {
-  if (相对.size() >= 2 && 相对.front() == '"' && 相对.back() == '"') 相对 = 相对.substr(1, 相对.size() - 2);
+// Whether a segment of the path, split at every "/", satisfies 判.
+template <class 判定>
+爻 有段(std::string_view 路径, 判定 判) {
   std::size_t 段首 = 0;
   for (;;) {
-    const std::size_t 段尾 = std::min(相对.find('/', 段首), 相对.size());
-    const std::string_view 段 = 相对.substr(段首, 段尾 - 段首);
-    if (段 == ".tzbuild" || 段 == ".tzbuild.nosync") return 阳;
-    if (段尾 == 相对.size()) return 阴;
+    const std::size_t 段尾 = std::min(路径.find('/', 段首), 路径.size());
+    if (判(路径.substr(段首, 段尾 - 段首))) return 阳;
+    if (段尾 == 路径.size()) return 阴;
     段首 = 段尾 + 1;
   }
+}
+
+// A listed path as Git names it, as far as its segments go: a quoted name
+// without its quotes. Git's escapes stand for neither "/" nor ".", so every
+// segment that holds only dots, or none, stands there as it is.
+std::string_view 引号内(std::string_view 相对) {
+  if (相对.size() >= 2 && 相对.front() == '"' && 相对.back() == '"') return 相对.substr(1, 相对.size() - 2);
+  return 相对;
+}
+
+// A listed path that, joined to the package folder, need not stay below it:
+// an empty, "." or ".." segment, or a leading "/". Git adds no such path, but
+// an index can be written by other hands.
+爻 越出包目录(std::string_view 相对) {
+  return 有段(引号内(相对), [](std::string_view 段) { return 段.empty() || 段 == "." || 段 == ".."; });
+}
+
+// A path of the listing with a segment ".tzbuild" or ".tzbuild.nosync"
+// (neither name needs an escape).
+爻 在发行区(std::string_view 相对) {
+  return 有段(引号内(相对), [](std::string_view 段) { return 段 == ".tzbuild" || 段 == ".tzbuild.nosync"; });
 }
 
 // The folders already found not to be links, as a tree of path segments
@@ -180,8 +198,9 @@ class 已查文件夹 {
   const 包标识 本包 = 包身份(记录);
   已查文件夹 已查;
   for (const 字符串& 相对 : 相对文件们(源目录)) {
+    if (越出包目录(相对)) 发生事故(合并片段({"拒绝越出包目录的路径：", 相对}));
     // Releases and their backups are kept there: never published, and
-    // passed over before anything else looks at the name.
+    // passed over before any other test looks at the name.
     if (在发行区(相对)) continue;
     if (串开头是它吗("\"", 相对)) 发生事故("源码文件名含需 Git 转义的字符，请先更名");
     const 字符串 源文件 = 路径合并(源目录, 相对);

@@ -63,6 +63,8 @@ namespace 棠舟 {
 列<字符串> 相对文件们(const 字符串& 文件夹);
 
 // The record's own publishable sources, at their relative paths below 目标.
+// A listed path with an empty, "." or ".." segment, or a leading "/", raises
+// "拒绝越出包目录的路径：" + the path, before any other test of it.
 // No listed path with a segment ".tzbuild" or ".tzbuild.nosync" is ever
 // published (that is where releases and their backups are kept), whatever
 // Git's settings make of pathspecs; a path below a folder of the package

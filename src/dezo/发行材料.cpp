@@ -1,5 +1,8 @@
 #include "dezo/发行材料.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "dezo/发布工具.hpp"
 #include "包配置/包依赖.hpp"
 #include "包配置/配置解析.hpp"
@@ -10,6 +13,7 @@
 #include "标准库/数据结构/字符串术.hpp"
 #include "标准库/语言核心/异常.hpp"
 #include "标准库/输入输出/笔.hpp"
+#include "运行时支持库/原生/真实路径.hpp"
 
 namespace 棠舟 {
 
@@ -132,10 +136,41 @@ namespace {
   return 结果;
 }
 
+爻 同名不计大小写(std::string_view 甲, std::string_view 乙) {
+  if (甲.size() != 乙.size()) return 阴;
+  for (std::size_t i = 0; i < 甲.size(); ++i) {
+    const auto 小写 = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (小写(甲[i]) != 小写(乙[i])) return 阴;
+  }
+  return 阳;
+}
+
+// Whether Git tracks the ZIP in the version folder, which a clone can bring
+// along. Only a ZIP inside the scanned root (the working directory while the
+// batch runs) is asked about, and only where a repository can be found. The
+// version folder's own entries are listed, not the name as a pathspec, and
+// compared without ASCII case: a folder that ignores case takes 发布.ZIP for
+// the ZIP.
+爻 受Git跟踪(const 字符串& 版本目录, const 字符串& 归档) {
+  const 字符串 所在 = 真实路径(版本目录);
+  const 字符串 根 = 真实路径(获取当前路径());
+  if (!字符串相等吗(所在, 根) && !路径位于目录(所在, 根)) return 阴;
+  if (!棠舟_本层或上层有项(所在, ".git")) return 阴;
+  const 字符串 所列 = 求输出("git", {"-C", 所在, "ls-files", "-z", "--cached", "--", "."});
+  const 字符串 名 = 获取文件名(归档);
+  for (std::size_t 首 = 0; 首 < 所列.size();) {
+    const std::size_t 尾 = std::min(所列.find('\0', 首), 所列.size());
+    if (同名不计大小写(std::string_view(所列).substr(首, 尾 - 首), 名)) return 阳;
+    首 = 尾 + 1;
+  }
+  return 阴;
+}
+
 // The existing ZIP, once it has been tested and its package file matches the
 // work tree's.
-字符串 复用归档(const 包记录& 记录, const 字符串& 归档) {
+字符串 复用归档(const 包记录& 记录, const 字符串& 版本目录, const 字符串& 归档) {
   const 字符串& 包文件 = 记录.文件;
+  须(!受Git跟踪(版本目录, 归档), 合并片段({"拒绝复用受 Git 跟踪的 ZIP：", 归档}));
   行步骤("unzip", {"-tqq", 归档});
   const 字符串 所存 = 求输出("unzip", {"-p", 归档, 成员名样式(合并片段({"源码/", 获取文件名(包文件)}))});
   const 字符串 工作树 = 去尾(读文件(包文件));
@@ -158,7 +193,7 @@ namespace {
   if (文件存在(新位)) 删文件(新位);
   const 爻 已有 = 文件存在(归档);
   const 爻 重新打包 = 包内含名(获取参数(), "--重新打包");
-  if (已有 && !重新打包) return 复用归档(记录, 归档);
+  if (已有 && !重新打包) return 复用归档(记录, 版本目录, 归档);
 
   const 字符串 原目录 = 获取当前路径();
   const 字符串 暂存 = 求输出("mktemp", {"-d", "/tmp/tz发行材料.XXXXXX"});

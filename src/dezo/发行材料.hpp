@@ -38,8 +38,10 @@ namespace 棠舟 {
 
 // The path of the version's release ZIP below the output folder, reused when
 // it matches the work tree's package file, else staged, built and put in
-// place (an older ZIP is backed up first). The working directory is back
-// where it was when this returns or raises.
+// place (an older ZIP is backed up first). A ZIP inside the scanned root,
+// which is the working directory when the batch calls this, is never reused
+// while Git tracks it: "拒绝复用受 Git 跟踪的 ZIP：" + its path. The working
+// directory is back where it was when this returns or raises.
 字符串 制作归档(const 包索引& 索引, const 包记录& 记录, const 字符串& 工具链, const 字符串& 输出, const 字符串& 系统名,
                 const 字符串& 机器名);
 

@@ -1,18 +1,29 @@
-// Fixtures of the publisher's tests: package files, Git work trees and a fake
-// toolchain made of small shell scripts, all inside a test's temporary folder.
-// Git and the other programs run without the user's configuration.
+// Fixtures of the publisher's tests: package files, Git work trees, a fake
+// toolchain made of small shell scripts, all inside a test's temporary folder,
+// and a package service on 127.0.0.1. Git and the other programs run without
+// the user's configuration.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <regex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testkit.hpp"
@@ -232,5 +243,110 @@ inline pid_t 后台启动(const std::vector<std::string>& 参数, const std::map
   close(出);
   return pid;
 }
+
+// A socket on 127.0.0.1 with a port of its own.
+inline int 监听本机(int& 端口) {
+  const int 监听 = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in 址{};
+  址.sin_family = AF_INET;
+  址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(监听, reinterpret_cast<sockaddr*>(&址), sizeof 址) != 0 || listen(监听, 8) != 0) {
+    throw std::runtime_error("listen");
+  }
+  socklen_t 长 = sizeof 址;
+  getsockname(监听, reinterpret_cast<sockaddr*>(&址), &长);
+  端口 = ntohs(址.sin_port);
+  return 监听;
+}
+
+// Reads one HTTP request (head and Content-Length body) from the connection.
+inline std::string 读请求(int 连) {
+  timeval 限{10, 0};
+  setsockopt(连, SOL_SOCKET, SO_RCVTIMEO, &限, sizeof 限);
+  std::string 收;
+  char 缓[65536];
+  std::size_t 头尾 = std::string::npos, 体长 = 0;
+  bool 已续 = false;
+  while (true) {
+    if (头尾 == std::string::npos && (头尾 = 收.find("\r\n\r\n")) != std::string::npos) {
+      std::smatch m;
+      const std::string 头 = 收.substr(0, 头尾);
+      if (std::regex_search(头, m, std::regex("Content-Length: *([0-9]+)", std::regex::icase))) {
+        体长 = std::stoul(m[1]);
+      }
+      if (!已续 && 头.find("100-continue") != std::string::npos) {
+        const char 续[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        send(连, 续, sizeof 续 - 1, MSG_NOSIGNAL);
+        已续 = true;
+      }
+    }
+    if (头尾 != std::string::npos && 收.size() >= 头尾 + 4 + 体长) break;
+    const ssize_t n = recv(连, 缓, sizeof 缓, 0);
+    if (n <= 0) break;
+    收.append(缓, static_cast<std::size_t>(n));
+  }
+  return 收;
+}
+
+inline void 答请求(int 连, int 状态, const std::string& 体) {
+  const std::string 答文 = "HTTP/1.1 " + std::to_string(状态) + " X\r\nContent-Type: application/json\r\n" +
+                           "Content-Length: " + std::to_string(体.size()) + "\r\nConnection: close\r\n\r\n" + 体;
+  send(连, 答文.data(), 答文.size(), MSG_NOSIGNAL);
+}
+
+// A package service, or a proxy, on 127.0.0.1: answers every request with the
+// next prepared reply (the last one over again) until destroyed, and keeps the
+// requests.
+class 本机服务 {
+ public:
+  struct 回复 {
+    int 状态;
+    std::string 体;
+  };
+  explicit 本机服务(std::vector<回复> 回复们) : 回复们_(std::move(回复们)), 监听_(监听本机(端口_)) {
+    线程_ = std::thread([this] { 服务(); });
+  }
+  ~本机服务() {
+    停_ = true;
+    线程_.join();
+    close(监听_);
+  }
+  本机服务(const 本机服务&) = delete;
+  本机服务& operator=(const 本机服务&) = delete;
+  std::string 地址() const { return "http://127.0.0.1:" + std::to_string(端口_); }
+  std::size_t 连接数() const { return 连接数_; }
+  std::vector<std::string> 请求们() const {
+    std::lock_guard<std::mutex> 锁(锁_);
+    return 请求们_;
+  }
+
+ private:
+  void 服务() {
+    for (std::size_t 次 = 0; !停_;) {
+      pollfd 等{监听_, POLLIN, 0};
+      if (poll(&等, 1, 20) <= 0) continue;
+      const int 连 = accept4(监听_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (连 < 0) continue;
+      ++连接数_;
+      const std::string 请求 = 读请求(连);
+      {
+        std::lock_guard<std::mutex> 锁(锁_);
+        请求们_.push_back(请求);
+      }
+      const 回复& 答 = 回复们_[std::min(次++, 回复们_.size() - 1)];
+      答请求(连, 答.状态, 答.体);
+      close(连);
+    }
+  }
+
+  std::vector<回复> 回复们_;
+  int 端口_ = 0;
+  int 监听_;
+  std::atomic<bool> 停_{false};
+  std::atomic<std::size_t> 连接数_{0};
+  mutable std::mutex 锁_;
+  std::vector<std::string> 请求们_;
+  std::thread 线程_;
+};
 
 }  // namespace 测试
