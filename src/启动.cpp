@@ -123,9 +123,9 @@ int 运行程序(int 个数, char** 参数, void (*主程序)()) {
   // environment that children inherit.
   禁止核心转储();
   dezo::入口::取走上传令牌();
+  原终止处理 = std::set_terminate(终止时);
   // The global handler runs after the catch block is left, so the process ends
   // with no exception in flight.
-  原终止处理 = std::set_terminate(终止时);
   std::optional<字符串> 未捕捉;
   std::optional<std::uint64_t> 失效续延;
   bool 内存耗尽 = false;
