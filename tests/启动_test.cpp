@@ -54,6 +54,9 @@ TEST(启动, 每种结束方式都计入标准输出写入失败) {
 // its peak) under a 24 MiB address space, in which the program itself starts.
 TEST(启动, 内存不足时以状态一结束) {
   if (测试::有内存检查器) GTEST_SKIP() << "the sanitizer's shadow memory alone exceeds any address-space limit";
+#if !defined(__linux__)
+  GTEST_SKIP() << "only Linux enforces an address-space limit";
+#endif
   const std::string 限制 = "ulimit -v 24576 && exec \"$0\" \"$@\"";
   测试::临时文件夹 临时;
   std::string 依赖;
