@@ -6,7 +6,10 @@
 #endif
 
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <new>
 #include <optional>
 
 #include "dezo/入口.hpp"
@@ -52,6 +55,31 @@ void 禁止核心转储() {
   setrlimit(RLIMIT_CORE, &无);
 }
 
+// An allocation failure ends the run as an uncaught error whose message is
+// "内存不足". The message fits in a text's own inline buffer, so reporting it
+// allocates nothing while memory is still short.
+[[noreturn]] void 报告内存不足() { 全局异常处理器("内存不足"); }
+
+std::terminate_handler 原终止处理 = nullptr;
+
+// A std::bad_alloc that meets a noexcept frame (a destructor, or the release
+// of a shared node, which may need room on its stack of pending nodes) ends in
+// std::terminate instead of the outermost frame: it is reported the same way.
+// Any other reason keeps the run-time's own report and abort.
+[[noreturn]] void 终止时() {
+  if (const std::exception_ptr 异常 = std::current_exception()) {
+    try {
+      std::rethrow_exception(异常);
+    } catch (const std::bad_alloc&) {
+      报告内存不足();
+    } catch (...) {
+      // not an allocation failure: reported below
+    }
+  }
+  if (原终止处理 != nullptr) 原终止处理();
+  std::abort();
+}
+
 }  // namespace
 
 void 初始化全部模块() {
@@ -95,10 +123,12 @@ int 运行程序(int 个数, char** 参数, void (*主程序)()) {
   // environment that children inherit.
   禁止核心转储();
   dezo::入口::取走上传令牌();
+  原终止处理 = std::set_terminate(终止时);
   // The global handler runs after the catch block is left, so the process ends
   // with no exception in flight.
   std::optional<字符串> 未捕捉;
   std::optional<std::uint64_t> 失效续延;
+  bool 内存耗尽 = false;
   try {
     初始化全部模块();
     主程序();
@@ -106,7 +136,10 @@ int 运行程序(int 个数, char** 参数, void (*主程序)()) {
     未捕捉.emplace(std::move(异常.值));
   } catch (const 续延逃逸基& 逃逸) {
     失效续延.emplace(逃逸.编号);
+  } catch (const std::bad_alloc&) {
+    内存耗尽 = true;  // reported once the unwinding has given the memory back
   }
+  if (内存耗尽) 报告内存不足();
   if (未捕捉) 全局异常处理器(*未捕捉);
   if (失效续延) 内部错误("续延在其调用结束之后被调用", 转储文字(static_cast<整数>(*失效续延)));
   return 计入标准输出失败(0);

@@ -431,8 +431,12 @@ TEST(包定位_发现, 外部包集合) {
   t.文件("项目/外部/甲/工具/工具。包。棠");
   t.文件("项目/外部/甲/a/b/c/库/库。包。棠");
   t.文件("项目/外部/说明.txt");
-  const 列<包记录> 记录们 = 发现包(t.下("项目"), t.下("项目/外部"));
-  EXPECT_EQ(主名(记录们), (std::vector<std::pair<字符串, 字符串>>{{"", "本"}, {"甲", "工具"}, {"甲", "库"}}));
+  // The project's records come first; below the owner folder 甲 its two
+  // subfolders come in the file system's listing order, which is not fixed.
+  std::vector<std::pair<字符串, 字符串>> 名们 = 主名(发现包(t.下("项目"), t.下("项目/外部")));
+  ASSERT_FALSE(名们.empty());
+  std::sort(名们.begin() + 1, 名们.end());
+  EXPECT_EQ(名们, (std::vector<std::pair<字符串, 字符串>>{{"", "本"}, {"甲", "工具"}, {"甲", "库"}}));
   EXPECT_BYTES(事故([&] { 发现包(t.下("项目"), t.下("项目")); }), "外部包集合目录不能等于或包含当前项目目录");
   EXPECT_BYTES(事故([&] { 发现包(t.下("项目/外部/甲"), t.下("项目")); }), "外部包集合目录不能等于或包含当前项目目录");
   t.文件("项目/外部/散。包。棠");

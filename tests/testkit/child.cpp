@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "标准库/数学运算/数组转换.hpp"
 #include "标准库/数学运算/随机.hpp"
@@ -56,6 +57,15 @@ void 原始模式(const 字符串& 结束方式) {
   } else if (结束方式 == "native-fail") {
     原生失败("raw fail");
   }
+}
+
+// Held from outside, so that no allocation below can be left out.
+std::vector<字符串>* 占用 = nullptr;
+
+// Takes memory a MiB at a time until an allocation fails.
+void 耗尽内存() {
+  占用 = new std::vector<字符串>;
+  for (;;) 占用->emplace_back(1 << 20, 'x');
 }
 
 void 主程序() {
@@ -126,6 +136,20 @@ void 主程序() {
   } else if (模式 == "exit-status") {  // output not yet flushed, then 退出
     std::fputs("pending", stdout);
     退出(理解整数(参数文字(0)));
+  } else if (模式 == "out-of-memory") {  // inside a protected run, which does not catch it
+    std::fputs("before", stdout);
+    尝试运行(
+        [] {
+          耗尽内存();
+          return 元;
+        },
+        [](const 字符串&) {
+          std::fputs("caught\n", stdout);
+          return 元;
+        });
+  } else if (模式 == "out-of-memory-noexcept") {  // where the failure cannot unwind: std::terminate
+    std::fputs("before", stdout);
+    []() noexcept { 耗尽内存(); }();
   } else if (模式 == "random") {  // the second it is now, and the first draw
     const 整数 秒 = static_cast<整数>(std::time(nullptr));
     打印行(整数表示(秒) + " " + 整数表示(获取随机整数(0)));

@@ -29,7 +29,7 @@ TEST_P(命令行参数_命令行, 启动时去掉开头的性能分析标记) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    标记, 命令行参数_命令行,
+    命令行参数_标记, 命令行参数_命令行,
     ::testing::Values(情形{"none", {"args", "a", "b"}, "a\nb\n"},
                       情形{"one_marker", {标记, "args", "a", "b"}, "a\nb\n"},
                       情形{"two_markers", {标记, 标记 + "x", "args", "a"}, "a\n"},

@@ -337,7 +337,7 @@ class 测试服务器 {
   bool 客户端已关闭_ = false;
 };
 
-TEST(超文本传输协议客户端, 获取逐块到达的回应) {
+TEST(超文本传输协议_客户端, 获取逐块到达的回应) {
   std::vector<测试服务器::片段> 块;
   for (const char* s : {"HTTP/1.1 ", "404 Not", " Found\r", "\nX: ", "1\r\n", "\r\n", "bo", "dy"}) {
     块.push_back({s, 20});
@@ -352,7 +352,7 @@ TEST(超文本传输协议客户端, 获取逐块到达的回应) {
                                   "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
 }
 
-TEST(超文本传输协议客户端, 提交大正文) {
+TEST(超文本传输协议_客户端, 提交大正文) {
   测试服务器 服务器({{"HTTP/1.0 200 OK\r\n\r\n", 0}});
   字符串 正文(整数{8} << 20, 'z');
   正文[0] = '\0';
@@ -366,18 +366,18 @@ TEST(超文本传输协议客户端, 提交大正文) {
   EXPECT_TRUE(收.compare(头.size(), 字符串::npos, 正文) == 0);
 }
 
-TEST(超文本传输协议客户端, 对端不发也不关时超时并关闭连接) {
+TEST(超文本传输协议_客户端, 对端不发也不关时超时并关闭连接) {
   测试服务器 服务器({}, 3000);
   EXPECT_BYTES(事故([&] { 发送请求("GET", "127.0.0.1", 服务器.端口(), "/", 罄, "", 100); }), "网络操作超时");
   EXPECT_TRUE(服务器.客户端已关闭());
 }
 
-TEST(超文本传输协议客户端, 对端什么也不发就关闭) {
+TEST(超文本传输协议_客户端, 对端什么也不发就关闭) {
   测试服务器 服务器({});
   EXPECT_BYTES(事故([&] { 获取(服务器.网址("/")); }), "响应中没有标头结束标记");
 }
 
-TEST(超文本传输协议客户端, 连接失败) {
+TEST(超文本传输协议_客户端, 连接失败) {
   const auto 听 = 监听("127.0.0.1", 0, 1);
   const 整数 端口 = 获取本地端口(听.值()).值();
   // An invalid request opens no connection.
@@ -402,7 +402,7 @@ std::size_t 打开的描述符数() {
   return n;
 }
 
-TEST(超文本传输协议客户端, 连接失败时不留描述符) {
+TEST(超文本传输协议_客户端, 连接失败时不留描述符) {
   const auto 听 = 监听("127.0.0.1", 0, 1);
   const 整数 端口 = 获取本地端口(听.值()).值();
   关闭(听.值());
@@ -415,7 +415,7 @@ TEST(超文本传输协议客户端, 连接失败时不留描述符) {
   EXPECT_EQ(打开的描述符数(), 之前);
 }
 
-TEST(超文本传输协议客户端, 连接超时时不留描述符) {
+TEST(超文本传输协议_客户端, 连接超时时不留描述符) {
   // A listener that never accepts: once its queue is full, further
   // handshakes get no answer and every connection stays under way.
   const int 听 = socket(AF_INET, SOCK_STREAM, 0);

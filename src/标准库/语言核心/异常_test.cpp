@@ -137,7 +137,7 @@ TEST_P(异常_子进程, 输出与退出状态) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    致命路径, 异常_子进程,
+    异常_致命路径, 异常_子进程,
     ::testing::Values(
         // Standard output is flushed by the ordinary exit.
         子进程情形{"uncaught", {"raise", "未捕获：值"}, "before", 头两行 + "未捕获：值\n", 1},

@@ -206,7 +206,7 @@ TEST_P(笔_原始模式, 按键逐个读取且退出时恢复终端) {
   EXPECT_TRUE(与原设置相同(终端.当前设置(), 终端.原设置()));
 }
 
-INSTANTIATE_TEST_SUITE_P(结束方式, 笔_原始模式,
+INSTANTIATE_TEST_SUITE_P(笔_结束方式, 笔_原始模式,
                          ::testing::Values(std::make_tuple("return", 0), std::make_tuple("exit", 3),
                                            std::make_tuple("raise", 1), std::make_tuple("native-fail", 1),
                                            std::make_tuple("leave", 0)),

@@ -27,7 +27,7 @@ const std::function<void(const 混合数组引用类&)> 各原生[] = {
     [](const 混合数组引用类& a) { 棠舟_同步运行子进程并继承标准流("true", a); },
 };
 
-TEST(子进程原生, 参数过多) {
+TEST(子进程_原生, 参数过多) {
   for (const auto& 原生 : 各原生) {
     const 测试::子进程结果 r = 测试::分叉运行([&] { 原生(声称(2305843009213693950)); });
     EXPECT_EQ(r.状态, 1);
@@ -35,7 +35,7 @@ TEST(子进程原生, 参数过多) {
   }
 }
 
-TEST(子进程原生, 参数数组无法分配) {
+TEST(子进程_原生, 参数数组无法分配) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer stops an allocation this large itself";
 #elif defined(__has_feature)

@@ -13,7 +13,7 @@ namespace {
 
 // Small files are read into the text itself, larger ones through a buffer:
 // the same bytes on both sides of the line, and for an empty file.
-TEST(文件原生, 读取文件在小文件上限两侧) {
+TEST(文件_原生, 读取文件在小文件上限两侧) {
   测试::临时文件夹 夹;
   for (const std::size_t 大小 : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, (std::size_t{1} << 20) - 1,
                                  std::size_t{1} << 20, (std::size_t{1} << 20) + 1, std::size_t{3} << 20}) {
@@ -26,7 +26,7 @@ TEST(文件原生, 读取文件在小文件上限两侧) {
 
 // The bounded read gives the whole read's bytes up to its limit, and nothing
 // past it, on both sides of the small-file line.
-TEST(文件原生, 有限读取在上限两侧) {
+TEST(文件_原生, 有限读取在上限两侧) {
   测试::临时文件夹 夹;
   for (const std::size_t 上限 : {std::size_t{0}, std::size_t{10}, std::size_t{3} << 20}) {
     for (const std::size_t 大小 : {上限, 上限 + 1}) {
