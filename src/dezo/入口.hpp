@@ -85,8 +85,8 @@ const 字符串& 上传令牌();
 
 // One batch over the current directory. Returns only when nothing failed. A
 // package whose version folder would lie in the scanned tree (but for its
-// ".tzbuild") or in the lock fails before anything is made for it; the
-// "失败：" lines show control characters as "\x" escapes.
+// ".tzbuild") or in the lock fails before anything is made for it. Every
+// printed line shows control characters and malformed bytes as "\x" escapes.
 有 执行批次(const 选项& 选);
 
 void 主程序();

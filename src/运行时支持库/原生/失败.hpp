@@ -9,9 +9,12 @@
 
 namespace 棠舟 {
 
-// Outside text in a line that reports a failure: every C0 control character but
-// newline and tab, and DEL, shown as "\x" and two lower-case hexadecimal digits,
-// so that no byte from a file or a peer can move the cursor or forge a line.
+// Outside text in a printed line: every C0 control character but newline and
+// tab, DEL, both bytes of each C1 control (U+0080 to U+009F), and every byte
+// that is no part of a well-formed UTF-8 character, shown as "\x" and two
+// lower-case hexadecimal digits, so that no byte from a file or a peer can move
+// the cursor or forge a line. The result is well-formed UTF-8, and escaping it
+// again changes nothing.
 字符串 显示控制字符(std::string_view 文字);
 
 // At most the first 上限 bytes of 文字, cut at a character boundary, then "…"
