@@ -349,9 +349,11 @@ TEST_F(发布防护测试, 上传中读者离开不留锁也不留凭据) {
   ASSERT_EQ(运行({"--打包", "--工具链", 工具链}).状态, 0);
   本机服务 服务({{200, "{\"incomplete\":false}"}});
   // curl waits until the reader has gone, and says how it finds SIGPIPE.
-  换curl("while [ ! -e \"$ZD_GO\" ]; do sleep 0.02; done\n"
-         "grep '^SigIgn' /proc/self/status > \"$ZD_GO.curl\"\n"
-         "exec " + 测试::临时记录::真程序("curl") + " \"$@\"\n");
+  换curl(
+      "while [ ! -e \"$ZD_GO\" ]; do sleep 0.02; done\n"
+      "grep '^SigIgn' /proc/self/status > \"$ZD_GO.curl\"\n"
+      "exec " +
+      测试::临时记录::真程序("curl") + " \"$@\"\n");
   const std::string 去 = 临时.下("去"), 错 = 临时.下("错误输出"), 状态文件 = 临时.下("状态");
   // The reader takes the first line, waits for curl, then closes its end
   // before letting curl go on.
@@ -390,7 +392,7 @@ bool 是合法UTF8(const std::string& 文字) {
 // overlong form and a surrogate: each shown as escapes in the line that
 // quotes it, and standard output as a whole is well-formed UTF-8.
 TEST_F(发布防护测试, 服务的C1控制字符与坏字节转义显示) {
-  const std::string 坏 = "\xc2\x9b" "2J\xc2\x85\xff\x80\xc0\xaf\xed\xa0\x80\xe6\xb1";
+  const std::string 坏 = std::string("\xc2\x9b") + "2J\xc2\x85\xff\x80\xc0\xaf\xed\xa0\x80\xe6\xb1";
   const std::string 坏显示 = "\\xc2\\x9b2J\\xc2\\x85\\xff\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xe6\\xb1";
   本机服务 服务({{200, "{\"incomplete\":false,\"m\":\"甲" + 坏 + "\"}"}, {200, 坏 + "汉"}});
   auto r = 发布(服务.地址());

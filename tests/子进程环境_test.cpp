@@ -154,7 +154,8 @@ TEST_F(子进程环境测试, 子进程看不到改向变量而保留用户设�
   }
   // The toolchain's build program is a child too.
   const std::string 构建 = 读出(工具链 + "/tz棠构");
-  写入(工具链 + "/tz棠构", "#!/bin/sh\n{ echo '== tz棠构'; env; } >> \"$ZD_ENV_LOG\"\n" + 构建.substr(构建.find('\n') + 1));
+  写入(工具链 + "/tz棠构",
+       "#!/bin/sh\n{ echo '== tz棠构'; env; } >> \"$ZD_ENV_LOG\"\n" + 构建.substr(构建.find('\n') + 1));
 
   std::map<std::string, std::string> 变量{{"ZD_ENV_LOG", 日志}, {"PATH", 桩 + ":" + std::getenv("PATH")}};
   // Values that would do no harm if they got through, so that only what
@@ -169,7 +170,8 @@ TEST_F(子进程环境测试, 子进程看不到改向变量而保留用户设�
   for (const std::string& 名 : 改向) EXPECT_EQ(所见.find("\n" + 名 + "="), std::string::npos) << 名;
   const auto 见到 = [&](const std::string& 项) {
     std::size_t 次 = 0;
-    for (std::size_t i = 所见.find("\n" + 项 + "\n"); i != std::string::npos; i = 所见.find("\n" + 项 + "\n", i + 1)) ++次;
+    for (std::size_t i = 所见.find("\n" + 项 + "\n"); i != std::string::npos; i = 所见.find("\n" + 项 + "\n", i + 1))
+      ++次;
     return 次;
   };
   const std::size_t 子进程数 = 见到("== git") + 见到("== zip") + 见到("== tar") + 见到("== mkdir") + 见到("== tz棠构");

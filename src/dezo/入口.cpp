@@ -124,7 +124,8 @@ extern "C" void 凭据信号处理(int 信号) {
 // The asynchronous signals that a handler can catch and whose default action
 // ends the process. SIGIO only where it does: elsewhere it is discarded.
 std::vector<int> 终止信号() {
-  std::vector<int> 信号们{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+  std::vector<int> 信号们{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                          SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
 #if defined(__linux__)
   信号们.push_back(SIGIO);
 #endif
@@ -167,12 +168,30 @@ void 守住凭据() {
 // repository from the package folder, and the default options of zip, unzip
 // and tar, so that a user's defaults cannot change what goes into a release.
 爻 是改向变量(const 字符串& 名) {
-  for (const char* 整名 : {"GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_CONFIG", "GIT_CONFIG_PARAMETERS",
-                          "GIT_CONFIG_COUNT", "GIT_OBJECT_DIRECTORY", "GIT_DIR", "GIT_WORK_TREE",
-                          "GIT_IMPLICIT_WORK_TREE", "GIT_GRAFT_FILE", "GIT_INDEX_FILE", "GIT_NO_REPLACE_OBJECTS",
-                          "GIT_REPLACE_REF_BASE", "GIT_PREFIX", "GIT_INTERNAL_SUPER_PREFIX", "GIT_SHALLOW_FILE",
-                          "GIT_COMMON_DIR", "ZIPOPT", "ZIP", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT",
-                          "TAR_OPTIONS", "GZIP"}) {
+  for (const char* 整名 : {"GIT_ALTERNATE_OBJECT_DIRECTORIES",
+                           "GIT_CONFIG",
+                           "GIT_CONFIG_PARAMETERS",
+                           "GIT_CONFIG_COUNT",
+                           "GIT_OBJECT_DIRECTORY",
+                           "GIT_DIR",
+                           "GIT_WORK_TREE",
+                           "GIT_IMPLICIT_WORK_TREE",
+                           "GIT_GRAFT_FILE",
+                           "GIT_INDEX_FILE",
+                           "GIT_NO_REPLACE_OBJECTS",
+                           "GIT_REPLACE_REF_BASE",
+                           "GIT_PREFIX",
+                           "GIT_INTERNAL_SUPER_PREFIX",
+                           "GIT_SHALLOW_FILE",
+                           "GIT_COMMON_DIR",
+                           "ZIPOPT",
+                           "ZIP",
+                           "UNZIP",
+                           "UNZIPOPT",
+                           "ZIPINFO",
+                           "ZIPINFOOPT",
+                           "TAR_OPTIONS",
+                           "GZIP"}) {
     if (名 == 整名) return 阳;
   }
   for (const 字符串 前缀 : {"GIT_CONFIG_KEY_", "GIT_CONFIG_VALUE_"}) {

@@ -99,8 +99,9 @@ TEST(发布工具_行步骤, 先回显再运行) {
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {}); }), "  → true \n");
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"a b", "c"}); }), "  → true a b c\n");
   // An argument's controls and bad bytes cannot act on the terminal.
-  EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"\x1b[2K\r", "\xc2\x9b" "1A\xff"}); }),
-               "  → true \\x1b[2K\\x0d \\xc2\\x9b1A\\xff\n");
+  const 字符串 上移 = 字符串("\xc2\x9b") + "1A\xff";
+  const std::string 出 = 测试::捕获输出(1, [&] { 行步骤("true", {"\x1b[2K\r", 上移}); });
+  EXPECT_BYTES(出, "  → true \\x1b[2K\\x0d \\xc2\\x9b1A\\xff\n");
 }
 
 TEST(发布工具_行步骤, 失败只报程序名) {

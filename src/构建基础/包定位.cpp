@@ -224,7 +224,7 @@ namespace {
     const char c = 名[i];
     const unsigned char b = static_cast<unsigned char>(c);
     const 爻 是C1 = b == 0xC2 && i + 1 < 名.size() && static_cast<unsigned char>(名[i + 1]) <= 0x9F &&
-                   static_cast<unsigned char>(名[i + 1]) >= 0x80;
+                    static_cast<unsigned char>(名[i + 1]) >= 0x80;
     if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F || 是C1) 发生事故("名称含非法路径或控制字符：" + 名);
   }
   return 元;
