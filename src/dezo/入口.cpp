@@ -165,8 +165,9 @@ void 守住凭据() {
 // Variables that would make a child work elsewhere than it is sent: Git's
 // repository variables (git rev-parse --local-env-vars, the numbered
 // GIT_CONFIG_KEY_n and GIT_CONFIG_VALUE_n with them), so that Git finds the
-// repository from the package folder, and the default options of zip, unzip
-// and tar, so that a user's defaults cannot change what goes into a release.
+// repository from the package folder, and the default options of zip, unzip,
+// tar and gzip, so that a user's defaults cannot change what goes into a
+// release.
 爻 是改向变量(const 字符串& 名) {
   for (const char* 整名 : {"GIT_ALTERNATE_OBJECT_DIRECTORIES",
                            "GIT_CONFIG",
