@@ -10,16 +10,6 @@
 namespace 棠舟 {
 namespace {
 
-// Writers of console texts stop at the first NUL byte.
-void 写到标准错误(std::string_view 文字) {
-  std::string_view 截断 = 文字.substr(0, 文字.find('\0'));
-  std::fwrite(截断.data(), 1, 截断.size(), stderr);
-}
-
-}  // namespace
-
-namespace {
-
 // The length of the well-formed UTF-8 character that starts at 文字[i], or 0
 // when the byte there begins none (the second byte's range rules out overlong
 // forms, surrogates and code points above U+10FFFF).
@@ -48,43 +38,52 @@ std::size_t 合法字符长(std::string_view 文字, std::size_t i) {
   return 长;
 }
 
+// The escaped form of 文字 as a run of pieces: text to keep as it is, and
+// escapes of four bytes, each handed to 写 in order.
+template <class 写段>
+void 逐段显示(std::string_view 文字, 写段 写) {
+  static constexpr char 数位[] = "0123456789abcdef";
+  const auto 转义 = [&](unsigned char 字节) {
+    const char 形[] = {'\\', 'x', 数位[字节 >> 4], 数位[字节 & 0xF]};
+    写(std::string_view(形, 4));
+  };
+  std::size_t 段首 = 0;  // the start of the bytes kept but not yet written
+  for (std::size_t i = 0; i < 文字.size();) {
+    const auto 字节 = static_cast<unsigned char>(文字[i]);
+    std::size_t 长 = 1;
+    bool 显 = 字节 >= 0x20 && 字节 != 0x7F;
+    if (字节 < 0x80) {
+      显 = 显 || 字节 == '\n' || 字节 == '\t';
+    } else {
+      // A byte of no well-formed character is shown alone; the next one is
+      // looked at afresh. U+0080 to U+009F are C1 controls, which terminals
+      // may obey.
+      长 = std::max<std::size_t>(合法字符长(文字, i), 1);
+      显 = 长 > 1 && !(字节 == 0xC2 && static_cast<unsigned char>(文字[i + 1]) <= 0x9F);
+    }
+    if (!显) {
+      if (i > 段首) 写(文字.substr(段首, i - 段首));
+      for (std::size_t k = i; k < i + 长; ++k) 转义(static_cast<unsigned char>(文字[k]));
+      段首 = i + 长;
+    }
+    i += 长;
+  }
+  if (文字.size() > 段首) 写(文字.substr(段首));
+}
+
+// Writers of console texts stop at the first NUL byte; what comes before it
+// may hold a path or a name from outside, so it is shown escaped. Nothing is
+// allocated: a native may fail for want of memory.
+void 写到标准错误(std::string_view 文字) {
+  逐段显示(文字.substr(0, 文字.find('\0')), [](std::string_view 段) { std::fwrite(段.data(), 1, 段.size(), stderr); });
+}
+
 }  // namespace
 
 字符串 显示控制字符(std::string_view 文字) {
-  static constexpr char 数位[] = "0123456789abcdef";
   字符串 出;
   出.reserve(文字.size());
-  const auto 转义 = [&](unsigned char 字节) {
-    const char 形[] = {'\\', 'x', 数位[字节 >> 4], 数位[字节 & 0xF]};
-    出.append(形, 4);
-  };
-  for (std::size_t i = 0; i < 文字.size();) {
-    const auto 字节 = static_cast<unsigned char>(文字[i]);
-    if (字节 < 0x80) {
-      if ((字节 < 0x20 && 字节 != '\n' && 字节 != '\t') || 字节 == 0x7F) {
-        转义(字节);
-      } else {
-        出.push_back(文字[i]);
-      }
-      ++i;
-      continue;
-    }
-    // A byte of no well-formed character is shown alone; the next one is
-    // looked at afresh.
-    const std::size_t 长 = 合法字符长(文字, i);
-    if (长 == 0) {
-      转义(字节);
-      ++i;
-    } else if (长 == 2 && 字节 == 0xC2 && static_cast<unsigned char>(文字[i + 1]) <= 0x9F) {
-      // U+0080 to U+009F: C1 controls, which terminals may obey.
-      转义(字节);
-      转义(static_cast<unsigned char>(文字[i + 1]));
-      i += 2;
-    } else {
-      出.append(文字.substr(i, 长));
-      i += 长;
-    }
-  }
+  逐段显示(文字, [&](std::string_view 段) { 出.append(段); });
   return 出;
 }
 

@@ -21,13 +21,14 @@ namespace 棠舟 {
 // when anything was cut.
 字符串 截取前部(std::string_view 文字, std::size_t 上限);
 
-// A failing native primitive: the message and a newline on standard error, then
-// an ordinary exit with status 1 (standard output flushed, exit actions run).
-// Not an exception, so no protected run can catch it.
+// A failing native primitive: the message (up to its first NUL, shown as
+// 显示控制字符 shows it) and a newline on standard error, then an ordinary exit
+// with status 1 (standard output flushed, exit actions run). Not an exception,
+// so no protected run can catch it.
 [[noreturn]] void 原生失败(std::string_view 消息);
 
-// The same, after a detail line of the primitive's own (written as given, up to
-// its first NUL, followed by a newline).
+// The same, after a detail line of the primitive's own (written the same way,
+// followed by a newline).
 [[noreturn]] void 原生失败(std::string_view 细节行, std::string_view 消息);
 
 // The most of an uncaught error's message that is shown, in bytes.

@@ -1,6 +1,7 @@
 #include "运行时支持库/原生/失败.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "分叉运行.hpp"
+#include "运行时支持库/原生/子进程.hpp"
+#include "运行时支持库/原生/文件.hpp"
+#include "运行时支持库/原生/路径.hpp"
 #include "testkit.hpp"
 
 namespace 棠舟 {
@@ -121,6 +125,33 @@ TEST(失败, 截取前部停在字符边界) {
       {"ab\x80\x80\x80\x80\x80", 6, "ab\x80…"},  // stray continuation bytes: at most three are stepped back over
   };
   for (const auto& [原文, 上限, 结果] : 例) EXPECT_BYTES(截取前部(原文, 上限), 结果) << 上限;
+}
+
+// The lines a failing native writes hold paths and names from outside: they
+// are escaped as every printed line is, and still end at a NUL.
+TEST(失败, 原生失败的各行显示控制字符) {
+  using namespace std::string_literals;
+  const std::string 坏 = "/无此\x1b[2J\xc2\x9b\xff";
+  const std::string 坏显示 = "/无此\\x1b[2J\\xc2\\x9b\\xff";
+  const struct {
+    const char* 名;
+    std::function<void()> 做;
+    std::string 标准错误;
+  } 例[] = {
+      {"message", [&] { 原生失败(坏 + "\0后"s); }, 坏显示 + "\n"},
+      {"detail", [&] { 原生失败(坏 + "\0后"s, "消息\x07"); }, 坏显示 + "\n消息\\x07\n"},
+      {"file", [&] { 棠舟_同步读取文件字节串(坏 + "\0后"s); }, "无法打开文件：" + 坏显示 + "\n读取文件字节串失败\n"},
+      {"path", [&] { 棠舟_路径是普通文件(坏); }, "无法读取路径状态：" + 坏显示 + "\n判断路径是否为普通文件失败\n"},
+      {"spawn",
+       [&] {
+         混合数组引用类 无参(2);
+         无参.写(0, 数组引用类<字符串>());
+         无参.写(1, 整数{0});
+         棠舟_同步运行子进程并获取输出(坏, 无参);
+       },
+       "派生子进程失败： " + 坏显示 + ": No such file or directory\n派生子进程失败\n"},
+  };
+  for (const auto& e : 例) EXPECT_TRUE(测试::原生失败于(e.做, e.标准错误)) << e.名;
 }
 
 // 前 and then 次 copies of 文字 (appended, since g++ 12 warns falsely on some

@@ -94,7 +94,7 @@ class 参数向量 {
 };
 
 void 写派生失败行(const 字符串& 命令, int 错误号) {
-  std::fprintf(stderr, "派生子进程失败： %s: %s\n", 命令.c_str(), std::strerror(错误号));
+  std::fprintf(stderr, "派生子进程失败： %s: %s\n", 显示控制字符(命令.c_str()).c_str(), std::strerror(错误号));
 }
 
 void 写等待失败行(int 错误号) { std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(错误号)); }
