@@ -119,10 +119,12 @@ int 运行程序(int 个数, char** 参数, void (*主程序)()) {
   确保标准流已打开();  // before anything opens a descriptor that could take 0, 1 or 2
   记录命令行(个数, 参数);
   播种随机数(static_cast<unsigned>(std::time(nullptr)));
-  // Before any child is started: no core dump, and the upload token out of the
-  // environment that children inherit.
+  // Before any child is started: no core dump, and the upload token and the
+  // variables that would move a child out of the environment that children
+  // inherit.
   禁止核心转储();
   dezo::入口::取走上传令牌();
+  dezo::入口::清理子进程环境();
   原终止处理 = std::set_terminate(终止时);
   // The global handler runs after the catch block is left, so the process ends
   // with no exception in flight.

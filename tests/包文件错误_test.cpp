@@ -238,13 +238,15 @@ TEST_F(包文件错误测试, 超过1MiB的包文件在轮到它时即被拒绝)
   return 测试::字节相同(实际, 未捕捉头 + 棠舟::显示控制字符(消息) + "\n");
 }
 
-// An owner holding a NUL (which would cut every path made from it) or an ESC
-// is refused by the name rule, naming the file.
+// An owner holding a NUL (which would cut every path made from it), an ESC, a
+// DEL or a C1 control (CSI, NEL) is refused by the name rule, naming the
+// file, and the C1 bytes are shown escaped.
 TEST_F(包文件错误测试, 所有者含控制字符的文件被拒绝并指出文件) {
   测试::写包(根 + "/甲", "甲", "o");
   const std::string 丙 = 测试::写包(根 + "/丙", "丙", "o");
   const std::string 好 = 读出(丙);
-  for (const std::string& 所有者 : {std::string("示\0例", 7), std::string("示\x1b例"), std::string("示\x7f")}) {
+  for (const std::string& 所有者 : {std::string("示\0例", 7), std::string("示\x1b例"), std::string("示\x7f"),
+                                   std::string("示\xc2\x9b" "2J"), std::string("\xc2\x85例")}) {
     写入(丙, std::regex_replace(好, std::regex("『o』"), "『" + 所有者 + "』"));
     for (const std::vector<std::string>& 参数 :
          std::vector<std::vector<std::string>>{{}, {"--打包", "--工具链", 工具链}}) {
@@ -252,6 +254,8 @@ TEST_F(包文件错误测试, 所有者含控制字符的文件被拒绝并指�
       EXPECT_EQ(r.状态, 1) << 测试::码点(所有者);
       EXPECT_BYTES(r.标准输出, "") << 测试::码点(所有者);
       EXPECT_TRUE(未捕捉输出为(r.标准错误, 丙 + "：\n名称含非法路径或控制字符：" + 所有者));
+      EXPECT_EQ(r.标准错误.find("\xc2\x9b"), std::string::npos);
+      EXPECT_EQ(r.标准错误.find("\xc2\x85"), std::string::npos);
       EXPECT_FALSE(fs::exists(根 + "/.tzbuild"));
     }
   }

@@ -214,6 +214,97 @@ TEST_F(发布防护测试, 终端的SIGQUIT不让子进程在根下留核心文�
   EXPECT_FALSE(fs::exists(凭据们[0]));
 }
 
+// The user's signals and the timers' end the run as SIGQUIT does: curl ended
+// with it and the token's file removed, the signal still ending the run.
+TEST_F(发布防护测试, 上传中的其他终止信号不留凭据也不留curl) {
+  ASSERT_EQ(运行({"--打包", "--工具链", 工具链}).状态, 0);
+  不答的服务 服务;
+  换curl("exec " + 测试::临时记录::真程序("curl") + " \"$@\"\n");
+  for (const int 信号 : {SIGUSR1, SIGUSR2, SIGALRM}) {
+    fs::remove(临时.下("curl.pid"));
+    fs::remove_all(输出 + "/.发布锁");
+    auto 程序 = 后台发布(服务.地址(), false);
+    const pid_t curl = 等进程号(临时.下("curl.pid"));
+    ASSERT_NE(curl, 0) << 读出(临时.下("输出"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(程序->pid, 信号);
+    const int 状态 = 程序->等待();
+    EXPECT_TRUE(状态 != -1 && WIFSIGNALED(状态) && WTERMSIG(状态) == 信号) << 信号 << " " << 状态;
+    const auto 凭据们 = 记录.所建("/tmp/tz上传凭据.");
+    ASSERT_FALSE(凭据们.empty());
+    EXPECT_FALSE(fs::exists(凭据们.back())) << 信号;
+    const bool curl结束 = 已结束(curl);
+    EXPECT_TRUE(curl结束) << 信号;
+    if (!curl结束) kill(curl, SIGKILL);  // the curl this test started, left running
+  }
+}
+
+// A reader that goes away during the upload (zadodu | head -1) does not end
+// the run while it holds the lock: the writes fail, the batch finishes, the
+// lock and the token's file are removed, and the failure is reported once
+// with status 1. curl starts with SIGPIPE at its default action.
+TEST_F(发布防护测试, 上传中读者离开不留锁也不留凭据) {
+  ASSERT_EQ(运行({"--打包", "--工具链", 工具链}).状态, 0);
+  本机服务 服务({{200, "{\"incomplete\":false}"}});
+  // curl waits until the reader has gone, and says how it finds SIGPIPE.
+  换curl(
+      "while [ ! -e \"$ZD_GO\" ]; do sleep 0.02; done\n"
+      "grep '^SigIgn' /proc/self/status > \"$ZD_GO.curl\"\n"
+      "exec " +
+      测试::临时记录::真程序("curl") + " \"$@\"\n");
+  const std::string 去 = 临时.下("去"), 错 = 临时.下("错误输出"), 状态文件 = 临时.下("状态");
+  // The reader takes the first line, waits for curl, then closes its end
+  // before letting curl go on.
+  const std::string 命令行 =
+      "{ \"$0\" \"$@\" 2> \"$ZD_ERR\"; echo $? > \"$ZD_STATUS\"; } | "
+      "{ head -n 1 > /dev/null; while [ ! -s \"$ZD_CURL_PID\" ]; do sleep 0.02; done; exec 0<&-; : > \"$ZD_GO\"; }";
+  auto 变量 = 环境({{"TZ_UPLOAD_TOKEN", 好令牌},
+                    {"ZD_CURL_PID", 临时.下("curl.pid")},
+                    {"ZD_GO", 去},
+                    {"ZD_ERR", 错},
+                    {"ZD_STATUS", 状态文件}});
+  const auto r = 测试::运行程序({"/bin/sh", "-c", 命令行, 测试::主程序路径(), "--发布", "--所有者", "o", "--包", "甲",
+                                 "--工具链", 工具链, "--服务", 服务.地址()},
+                                "", 变量, 根);
+  EXPECT_EQ(r.状态, 0) << r.标准错误;
+  EXPECT_BYTES(读出(状态文件), "1\n");
+  EXPECT_BYTES(读出(错), "写入标准输出失败：Broken pipe\n");
+  EXPECT_EQ(服务.请求们().size(), 1u);
+  EXPECT_FALSE(fs::exists(输出 + "/.发布锁"));
+  const auto 凭据们 = 记录.所建("/tmp/tz上传凭据.");
+  ASSERT_EQ(凭据们.size(), 1u);
+  EXPECT_FALSE(fs::exists(凭据们[0]));
+  // SIGPIPE is signal 13: bit 12 of the ignored set.
+  const std::string 忽略行 = 读出(去 + ".curl");
+  ASSERT_EQ(忽略行.rfind("SigIgn:", 0), 0u) << 忽略行;
+  const unsigned long long 忽略 = std::stoull(忽略行.substr(7), nullptr, 16);
+  EXPECT_EQ(忽略 & (1ULL << (SIGPIPE - 1)), 0u) << 忽略行;
+}
+
+// Whether iconv reads the text as UTF-8 to its end.
+bool 是合法UTF8(const std::string& 文字) {
+  return 测试::运行程序({"/usr/bin/env", "iconv", "-f", "UTF-8", "-t", "UTF-8"}, 文字).状态 == 0;
+}
+
+// A reply holding CSI (U+009B), NEL (U+0085), bytes of no character, an
+// overlong form and a surrogate: each shown as escapes in the line that
+// quotes it, and standard output as a whole is well-formed UTF-8.
+TEST_F(发布防护测试, 服务的C1控制字符与坏字节转义显示) {
+  const std::string 坏 = std::string("\xc2\x9b") + "2J\xc2\x85\xff\x80\xc0\xaf\xed\xa0\x80\xe6\xb1";
+  const std::string 坏显示 = "\\xc2\\x9b2J\\xc2\\x85\\xff\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xe6\\xb1";
+  本机服务 服务({{200, "{\"incomplete\":false,\"m\":\"甲" + 坏 + "\"}"}, {200, 坏 + "汉"}});
+  auto r = 发布(服务.地址());
+  EXPECT_EQ(r.状态, 0) << r.标准输出;
+  EXPECT_BYTES(以此开头的行(r.标准输出, "发布成功："), "发布成功：{\"incomplete\":false,\"m\":\"甲" + 坏显示 + "\"}");
+  EXPECT_TRUE(是合法UTF8(r.标准输出)) << r.标准输出;
+  EXPECT_EQ(r.标准输出.find("\xc2\x9b"), std::string::npos);
+  r = 发布(服务.地址());
+  EXPECT_EQ(r.状态, 1);
+  EXPECT_BYTES(以此开头的行(r.标准输出, "失败："), "失败：所有者「o」的包「甲」：不期待的字符：" + 坏显示 + "汉");
+  EXPECT_TRUE(是合法UTF8(r.标准输出)) << r.标准输出;
+  EXPECT_EQ(r.标准输出.find("\xc2\x9b"), std::string::npos);
+}
+
 // The test address is plain HTTP: a proxy would read the bearer token, and
 // its own answer would pass for the service's.
 TEST_F(发布防护测试, 测试地址的上传不经环境里的代理) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #if defined(__APPLE__)
 #include <mach-o/dyld.h>
@@ -121,6 +122,29 @@ extern "C" void 凭据信号处理(int 信号) {
   raise(信号);
 }
 
+// The asynchronous signals that a handler can catch and whose default action
+// ends the process. SIGIO only where it does: elsewhere it is discarded.
+std::vector<int> 终止信号() {
+  std::vector<int> 信号们{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                          SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+#if defined(__linux__)
+  信号们.push_back(SIGIO);
+#endif
+#if defined(SIGPWR)
+  信号们.push_back(SIGPWR);
+#endif
+#if defined(SIGSTKFLT)
+  信号们.push_back(SIGSTKFLT);
+#endif
+#if defined(SIGEMT)
+  信号们.push_back(SIGEMT);
+#endif
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int 信号 = SIGRTMIN; 信号 <= SIGRTMAX; ++信号) 信号们.push_back(信号);
+#endif
+  return 信号们;
+}
+
 // Once per process: the exit hook (ordinary ends and native failures) and the
 // handlers of the signals that end a run, Ctrl-\ included; a signal ignored
 // from the start stays ignored.
@@ -129,7 +153,7 @@ void 守住凭据() {
   if (已守) return;
   已守 = true;
   std::atexit(删凭据);
-  for (const int 信号 : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int 信号 : 终止信号()) {
     struct sigaction 原有 {};
     if (sigaction(信号, nullptr, &原有) != 0 || 原有.sa_handler == SIG_IGN) continue;
     struct sigaction 新 {};
@@ -137,6 +161,46 @@ void 守住凭据() {
     sigemptyset(&新.sa_mask);
     sigaction(信号, &新, nullptr);
   }
+}
+
+// Variables that would make a child work elsewhere than it is sent: Git's
+// repository variables (git rev-parse --local-env-vars, the numbered
+// GIT_CONFIG_KEY_n and GIT_CONFIG_VALUE_n with them), so that Git finds the
+// repository from the package folder, and the default options of zip, unzip,
+// tar and gzip, so that a user's defaults cannot change what goes into a
+// release.
+爻 是改向变量(const 字符串& 名) {
+  for (const char* 整名 : {"GIT_ALTERNATE_OBJECT_DIRECTORIES",
+                           "GIT_CONFIG",
+                           "GIT_CONFIG_PARAMETERS",
+                           "GIT_CONFIG_COUNT",
+                           "GIT_OBJECT_DIRECTORY",
+                           "GIT_DIR",
+                           "GIT_WORK_TREE",
+                           "GIT_IMPLICIT_WORK_TREE",
+                           "GIT_GRAFT_FILE",
+                           "GIT_INDEX_FILE",
+                           "GIT_NO_REPLACE_OBJECTS",
+                           "GIT_REPLACE_REF_BASE",
+                           "GIT_PREFIX",
+                           "GIT_INTERNAL_SUPER_PREFIX",
+                           "GIT_SHALLOW_FILE",
+                           "GIT_COMMON_DIR",
+                           "ZIPOPT",
+                           "ZIP",
+                           "UNZIP",
+                           "UNZIPOPT",
+                           "ZIPINFO",
+                           "ZIPINFOOPT",
+                           "TAR_OPTIONS",
+                           "GZIP"}) {
+    if (名 == 整名) return 阳;
+  }
+  for (const 字符串 前缀 : {"GIT_CONFIG_KEY_", "GIT_CONFIG_VALUE_"}) {
+    if (名.size() <= 前缀.size() || 名.compare(0, 前缀.size(), 前缀) != 0) continue;
+    if (名.find_first_not_of("0123456789", 前缀.size()) == 字符串::npos) return 阳;
+  }
+  return 阴;
 }
 
 // Release materials may not be kept in the scanned tree, but for its
@@ -184,6 +248,12 @@ void 守住凭据() {
 void 取走上传令牌() {
   所收令牌() = 获取环境变量("TZ_UPLOAD_TOKEN").second;
   棠舟_删除环境变量("TZ_UPLOAD_TOKEN");
+}
+
+void 清理子进程环境() {
+  for (const 字符串& 名 : 棠舟_环境变量名们()) {
+    if (是改向变量(名)) 棠舟_删除环境变量(名);
+  }
 }
 
 const 字符串& 上传令牌() { return 所收令牌(); }
@@ -269,7 +339,7 @@ const 字符串& 上传令牌() { return 所收令牌(); }
   const 爻 齐全 =
       !标记.是罄() && 标记.尾().是罄() && 标记.头().second.构造器号() == 癸象::爻号 && !标记.头().second.真假();
   须(齐全, "版本已建立，但材料尚未全部展开；重传同一 ZIP 可补齐");
-  打印行(合并片段({"发布成功：", 节选(回应)}));
+  打印显示行(合并片段({"发布成功：", 节选(回应)}));
   return 元;
 }
 
@@ -295,7 +365,7 @@ const 字符串& 上传令牌() { return 所收令牌(); }
     const 字符串 全名 = 包全名(记录);
     const 包 所读 = 解析包文件(记录.文件);
     const 字符串 版本 = 包版本(所读);
-    打印行(合并片段({全名, "  版本：", 版本}));
+    打印显示行(合并片段({全名, "  版本：", 版本}));
     版本们.加(版本);
   }
   const 列<字符串> 选中版本 = 版本们.完成();
@@ -340,13 +410,16 @@ const 字符串& 上传令牌() { return 所收令牌(); }
     发生事故("输出目录正被占用；若上次异常退出，请确认无运行任务后移除 .发布锁");
   }
   列构造器<爻> 结果们;
+  // A reader that goes away must not end the run while it holds the lock:
+  // writes fail instead, the batch goes on and its end reports them.
+  棠舟_本进程忽略信号(SIGPIPE);
   auto 版本位 = 选中版本.begin();
   for (const 包记录& 记录 : 选中) {
     const 字符串& 版本 = *版本位;
     ++版本位;
     const 爻 成 = 尝试运行(
         [&]() -> 爻 {
-          打印行(合并片段({"处理：", 包全名(记录)}));
+          打印显示行(合并片段({"处理：", 包全名(记录)}));
           // The owner and name come from the package file, and the folders
           // below the output may be links, so the version folder can lie
           // elsewhere than the output folder does: judged where it really
@@ -359,12 +432,12 @@ const 字符串& 上传令牌() { return 所收令牌(); }
           if (发布) {
             上传归档(服务, 令牌, 归档);
           } else {
-            打印行(合并片段({"已打包：", 归档}));
+            打印显示行(合并片段({"已打包：", 归档}));
           }
           return 阳;
         },
         [&](const 字符串& 消息) -> 爻 {
-          打印行(显示控制字符(合并片段({"失败：", 包全名(记录), "：", 消息})));
+          打印显示行(合并片段({"失败：", 包全名(记录), "：", 消息}));
           return 阴;
         });
     结果们.加(成);

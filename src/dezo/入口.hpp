@@ -1,4 +1,4 @@
-// 选项, 默认服务地址, 帮助, 取走上传令牌, 上传令牌, 读选项, 绝对径, 上传归档, 执行批次,
+// 选项, 默认服务地址, 帮助, 取走上传令牌, 清理子进程环境, 上传令牌, 读选项, 绝对径, 上传归档, 执行批次,
 // 主程序.
 //
 // The program: the command line, the plan, and in the working modes the
@@ -64,6 +64,14 @@ inline constexpr const char 帮助[] =
 // it.
 void 取走上传令牌();
 
+// Start-up, before any child is started: removes from the environment the
+// variables that would move a child elsewhere than it is sent (Git's
+// repository variables, the default options of zip, unzip, tar and gzip), so
+// that no child, git, the toolchain and the archivers included, sees them.
+// The user's own Git settings (HOME, XDG_CONFIG_HOME, GIT_CONFIG_GLOBAL,
+// GIT_CONFIG_NOSYSTEM) stay.
+void 清理子进程环境();
+
 // What 取走上传令牌 read; "" when the variable was not set.
 const 字符串& 上传令牌();
 
@@ -78,15 +86,18 @@ const 字符串& 上传令牌();
 // Posts the ZIP to the service with curl and checks the reply, which is kept
 // beside the ZIP. The token reaches curl only through a credentials file of
 // its own, removed before the reply is looked at, and also when the process
-// ends otherwise: at exit, or on SIGINT, SIGTERM, SIGHUP or SIGQUIT, which end
-// curl too. The plain-HTTP test address never goes through a proxy. At most
+// ends otherwise: at exit, or on SIGINT, SIGTERM, SIGHUP, SIGQUIT or any other
+// asynchronous signal that would end it and can be caught (SIGUSR1, SIGUSR2,
+// SIGALRM and their kin), which end curl too. The plain-HTTP test address never goes through a proxy. At most
 // 1 MiB of reply is read; a refused reply is quoted as 节选 quotes.
 有 上传归档(const 字符串& 服务, const 字符串& 令牌, const 字符串& 归档);
 
 // One batch over the current directory. Returns only when nothing failed. A
 // package whose version folder would lie in the scanned tree (but for its
-// ".tzbuild") or in the lock fails before anything is made for it; the
-// "失败：" lines show control characters as "\x" escapes.
+// ".tzbuild") or in the lock fails before anything is made for it. Every
+// printed line shows control characters and malformed bytes as "\x" escapes.
+// While the lock is held, and to the end of the run, SIGPIPE is ignored: a
+// reader that goes away makes writes fail, and the lock is still removed.
 有 执行批次(const 选项& 选);
 
 void 主程序();

@@ -34,10 +34,13 @@ namespace 棠舟 {
 
 字符串 节选(const 字符串& 文字) {
   constexpr std::size_t 上限 = 4096;
-  // Escaping only lengthens a text, and the cut looks at no byte past the
-  // limit: the first 上限 + 1 bytes give the quote the whole text gives.
-  return 截取前部(显示控制字符(std::string_view(文字).substr(0, 上限 + 1)), 上限);
+  // Escaping only lengthens a text, a character is at most four bytes, and the
+  // cut looks at no byte past the limit: the first 上限 + 4 bytes give the
+  // quote the whole text gives.
+  return 截取前部(显示控制字符(std::string_view(文字).substr(0, 上限 + 4)), 上限);
 }
+
+有 打印显示行(const 字符串& 文字) { return 打印行(显示控制字符(文字)); }
 
 namespace {
 
@@ -62,7 +65,7 @@ namespace {
 
 有 行步骤(const 字符串& 程序, const 列<字符串>& 参数列) {
   const 字符串 参数文字 = 间合(" ", 参数列);
-  打印行(合并片段({"  → ", 程序, " ", 参数文字}));
+  打印显示行(合并片段({"  → ", 程序, " ", 参数文字}));
   const 整数 结果 = 运行并传递输出(程序, 参数列);
   if (结果 != 0) 发生事故(合并片段({"步骤失败：", 程序}));
   return 元;

@@ -1,4 +1,4 @@
-// 须, 去尾, 节选, 求输出, 求有限输出, 行步骤, 建目录, 换目录, 文件存在, 复制文件, 壳引, 文件字节数,
+// 须, 去尾, 节选, 打印显示行, 求输出, 求有限输出, 行步骤, 建目录, 换目录, 文件存在, 复制文件, 壳引, 文件字节数,
 // 敏感文件, 相对文件们, 复制包, 收集发行文件, 确认发行限制.
 //
 // The publisher's guarded actions. Every failure is an ordinary raised error,
@@ -23,6 +23,10 @@ namespace 棠舟 {
 // (显示控制字符), then its first 4096 bytes, cut at a UTF-8 character boundary
 // and followed by "…" when cut; a shorter text otherwise unchanged.
 字符串 节选(const 字符串& 文字);
+
+// Every line the run prints goes through here: the line with its control
+// characters and malformed bytes shown as 显示控制字符 shows them.
+有 打印显示行(const 字符串& 文字);
 
 // The program's standard output less its trailing line feeds; an unsuccessful
 // run raises program " 失败：" standard-error standard-output, each output

@@ -68,6 +68,9 @@ TEST(发布工具_节选, 长文只留前4096字节且不切断字符) {
       {字符串(4092, 'a') + "\x1b", 字符串(4092, 'a') + "\\x1b"},
       {字符串(4093, 'a') + "\x1b", 字符串(4093, 'a') + "\\x1…"},
       {字符串(4090, 'a') + "\x1b中", 字符串(4090, 'a') + "\\x1b…"},
+      // So do those of C1 controls and of bytes of no character.
+      {字符串(4088, 'a') + "\xc2\x9b中", 字符串(4088, 'a') + "\\xc2\\x9b…"},
+      {字符串(4093, 'a') + "\xff中", 字符串(4093, 'a') + "\\xf…"},
       {字符串(5000, '\0'), [] {
          字符串 t;
          for (int i = 0; i < 1024; ++i) t += "\\x00";
@@ -95,6 +98,10 @@ TEST(发布工具_求有限输出, 超过上限就结束程序并报超限) {
 TEST(发布工具_行步骤, 先回显再运行) {
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {}); }), "  → true \n");
   EXPECT_BYTES(测试::捕获输出(1, [] { 行步骤("true", {"a b", "c"}); }), "  → true a b c\n");
+  // An argument's controls and bad bytes cannot act on the terminal.
+  const 字符串 上移 = 字符串("\xc2\x9b") + "1A\xff";
+  const std::string 出 = 测试::捕获输出(1, [&] { 行步骤("true", {"\x1b[2K\r", 上移}); });
+  EXPECT_BYTES(出, "  → true \\x1b[2K\\x0d \\xc2\\x9b1A\\xff\n");
 }
 
 TEST(发布工具_行步骤, 失败只报程序名) {

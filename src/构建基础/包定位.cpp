@@ -218,10 +218,14 @@ namespace {
   if (包内含名({"", ".", ".."}, 名)) 发生事故("包或模块名称不可为空、点或双点");
   // By byte: none of these bytes is ever a continuation byte, and a stray
   // continuation byte after one must not hide it (a NUL still cuts every
-  // path made from the name, a "/" still splits it).
-  for (const char c : 名) {
+  // path made from the name, a "/" still splits it). A C1 control (U+0080 to
+  // U+009F) is the lead byte C2 and a continuation byte up to 9F.
+  for (std::size_t i = 0; i < 名.size(); ++i) {
+    const char c = 名[i];
     const unsigned char b = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) 发生事故("名称含非法路径或控制字符：" + 名);
+    const 爻 是C1 = b == 0xC2 && i + 1 < 名.size() && static_cast<unsigned char>(名[i + 1]) <= 0x9F &&
+                    static_cast<unsigned char>(名[i + 1]) >= 0x80;
+    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F || 是C1) 发生事故("名称含非法路径或控制字符：" + 名);
   }
   return 元;
 }

@@ -63,10 +63,16 @@ TEST(包定位_名称规则, 名称段) {
       {"有 空格", "<none>"},
       {"中文", "<none>"},
       {"~", "<none>"},
-      // A C1 control, a line separator and bytes that are no UTF-8 pass.
-      {"a\xC2\x85" "b", "<none>"},
+      // A line separator, a no-break space and bytes that are no UTF-8 pass.
       {"a\xE2\x80\xA8" "b", "<none>"},
+      {"a\xC2\xA0" "b", "<none>"},
       {"\x80\xFF", "<none>"},
+      {"a\xC2", "<none>"},
+      // The C1 controls do not, nor does one after a stray lead byte.
+      {"a\xC2\x85" "b", 路径字符 + "a\xC2\x85" "b"},
+      {"\xC2\x80", 路径字符 + "\xC2\x80"},
+      {"a\xC2\x9B" "2K", 路径字符 + "a\xC2\x9B" "2K"},
+      {"\xE6\xC2\x9F", 路径字符 + "\xE6\xC2\x9F"},
       {"", "包或模块名称不可为空、点或双点"},
       {".", "包或模块名称不可为空、点或双点"},
       {"..", "包或模块名称不可为空、点或双点"},

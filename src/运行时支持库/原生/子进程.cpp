@@ -22,6 +22,43 @@ extern char** environ;
 namespace 棠舟 {
 namespace {
 
+// The signals this process ignores for itself, which children begin with at
+// their default action (an ignored signal would stay ignored across exec).
+struct 子进程默认信号 {
+  sigset_t 集;
+  bool 有 = false;
+};
+
+子进程默认信号& 默认信号() {
+  static 子进程默认信号 状态;
+  return 状态;
+}
+
+// The spawn attributes: none, or the default action for those signals.
+class 派生属性 {
+ public:
+  派生属性() {
+    const 子进程默认信号& 默认 = 默认信号();
+    if (!默认.有) return;
+    if (posix_spawnattr_init(&属性_) != 0) 原生失败("无法设置子进程属性");
+    if (posix_spawnattr_setsigdefault(&属性_, &默认.集) != 0 ||
+        posix_spawnattr_setflags(&属性_, POSIX_SPAWN_SETSIGDEF) != 0) {
+      原生失败("无法设置子进程属性");
+    }
+    有_ = true;
+  }
+  ~派生属性() {
+    if (有_) posix_spawnattr_destroy(&属性_);
+  }
+  派生属性(const 派生属性&) = delete;
+  派生属性& operator=(const 派生属性&) = delete;
+  const posix_spawnattr_t* 指针() const { return 有_ ? &属性_ : nullptr; }
+
+ private:
+  posix_spawnattr_t 属性_{};
+  bool 有_ = false;
+};
+
 // n + 2 pointers must not overflow the byte size of the vector.
 constexpr 整数 参数个数上限 = 2305843009213693949;  // 2^61 − 3
 
@@ -57,7 +94,7 @@ class 参数向量 {
 };
 
 void 写派生失败行(const 字符串& 命令, int 错误号) {
-  std::fprintf(stderr, "派生子进程失败： %s: %s\n", 命令.c_str(), std::strerror(错误号));
+  std::fprintf(stderr, "派生子进程失败： %s: %s\n", 显示控制字符(命令.c_str()).c_str(), std::strerror(错误号));
 }
 
 void 写等待失败行(int 错误号) { std::fprintf(stderr, "等待子进程失败： %s\n", std::strerror(错误号)); }
@@ -134,6 +171,7 @@ struct 派生结果 {
 // two pipes whose read ends are handed back.
 派生结果 派生进程(const 字符串& 命令, 参数向量& 向量, bool 捕获) {
   派生结果 结果;
+  const 派生属性 属性;
   if (!捕获) {
     posix_spawn_file_actions_t 动作;
     结果.错误号 = posix_spawn_file_actions_init(&动作);
@@ -142,7 +180,7 @@ struct 派生结果 {
     e = posix_spawn_file_actions_addopen(&动作, 0, "/dev/null", O_RDONLY, 0);
     if (e == 0) e = posix_spawn_file_actions_addopen(&动作, 1, "/dev/null", O_WRONLY, 0);
     if (e == 0) e = posix_spawn_file_actions_addopen(&动作, 2, "/dev/null", O_WRONLY, 0);
-    if (e == 0) e = posix_spawnp(&结果.进程号, 命令.c_str(), &动作, nullptr, 向量.槽(), environ);
+    if (e == 0) e = posix_spawnp(&结果.进程号, 命令.c_str(), &动作, 属性.指针(), 向量.槽(), environ);
     向量.释放();
     posix_spawn_file_actions_destroy(&动作);
     return 结果;
@@ -168,7 +206,7 @@ struct 派生结果 {
     if (e == 0) e = posix_spawn_file_actions_adddup2(&动作, 错误[1], 2);
     if (e == 0) e = posix_spawn_file_actions_addclose(&动作, 错误[0]);
     if (e == 0 && 错误[1] != 2) e = posix_spawn_file_actions_addclose(&动作, 错误[1]);
-    if (e == 0) e = posix_spawnp(&结果.进程号, 命令.c_str(), &动作, nullptr, 向量.槽(), environ);
+    if (e == 0) e = posix_spawnp(&结果.进程号, 命令.c_str(), &动作, 属性.指针(), 向量.槽(), environ);
     向量.释放();
     posix_spawn_file_actions_destroy(&动作);
   }
@@ -347,6 +385,16 @@ std::tuple<爻, 爻, 字符串, 字符串> 棠舟_同步运行子进程并获取
   return {结果.成功, 结果.超限, std::move(结果.标准输出), std::move(结果.错误输出)};
 }
 
+void 棠舟_本进程忽略信号(int 信号) {
+  struct sigaction 原有 {};
+  if (sigaction(信号, nullptr, &原有) != 0 || 原有.sa_handler == SIG_IGN) return;
+  子进程默认信号& 默认 = 默认信号();
+  if (!默认.有) sigemptyset(&默认.集);
+  sigaddset(&默认.集, 信号);
+  默认.有 = true;
+  signal(信号, SIG_IGN);
+}
+
 整数 棠舟_捕获中的子进程() { return 捕获中进程号.load(); }
 
 爻 棠舟_同步运行子进程(const 字符串& 命令, const 混合数组引用类& 参数数组) {
@@ -370,11 +418,12 @@ namespace {
 // The spawn of the two runners that inherit output: file actions of their own,
 // no capture. The error number of the first failing step, or 0.
 int 派生继承进程(const 字符串& 命令, 参数向量& 向量, bool 输入来自空设备, pid_t& 进程号) {
+  const 派生属性 属性;
   posix_spawn_file_actions_t 动作;
   int e = posix_spawn_file_actions_init(&动作);
   if (e != 0) return e;
   if (输入来自空设备) e = posix_spawn_file_actions_addopen(&动作, 0, "/dev/null", O_RDONLY, 0);
-  if (e == 0) e = posix_spawnp(&进程号, 命令.c_str(), &动作, nullptr, 向量.槽(), environ);
+  if (e == 0) e = posix_spawnp(&进程号, 命令.c_str(), &动作, 属性.指针(), 向量.槽(), environ);
   向量.释放();
   posix_spawn_file_actions_destroy(&动作);
   return e;

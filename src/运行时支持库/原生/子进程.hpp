@@ -27,6 +27,11 @@ std::tuple<爻, 字符串, 字符串> 棠舟_同步运行子进程并获取输�
 std::tuple<爻, 爻, 字符串, 字符串> 棠舟_同步运行子进程并获取有限输出(const 字符串& 命令, const 混合数组引用类& 参数数组,
                                                                      整数 上限);
 
+// Ignores the signal in this process from now on, while every child started
+// later still begins with its default action. A signal ignored already (as
+// this process was started) is left alone, and children inherit it ignored.
+void 棠舟_本进程忽略信号(int 信号);
+
 // The process id of the child that a captured run is waiting for, or 0. It
 // may be read in a signal handler.
 整数 棠舟_捕获中的子进程();

@@ -20,7 +20,8 @@
 namespace 棠舟 {
 namespace {
 
-void 写路径行(const char* 格式, const 字符串& 路径) { std::fprintf(stderr, 格式, 路径.c_str()); }
+// The path up to its first NUL, escaped as every printed line is.
+void 写路径行(const char* 格式, const 字符串& 路径) { std::fprintf(stderr, 格式, 显示控制字符(路径.c_str()).c_str()); }
 
 // A folder opens for reading but has no bytes to give: its seek reports a
 // size that no read delivers. It ends the read naming its path.

@@ -6,6 +6,8 @@
 #include "运行时支持库/原生/失败.hpp"
 #include "运行时支持库/原生/标准流.hpp"
 
+extern char** environ;
+
 namespace 棠舟 {
 
 std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称) {
@@ -17,6 +19,15 @@ std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称) {
 }
 
 void 棠舟_删除环境变量(const 字符串& 名称) { unsetenv(名称.c_str()); }
+
+std::vector<字符串> 棠舟_环境变量名们() {
+  std::vector<字符串> 名们;
+  for (char** 项 = environ; *项 != nullptr; ++项) {
+    const char* 等号 = std::strchr(*项, '=');
+    名们.emplace_back(*项, 等号 == nullptr ? std::strlen(*项) : static_cast<std::size_t>(等号 - *项));
+  }
+  return 名们;
+}
 
 void 棠舟_退出进程(整数 状态) { std::exit(计入标准输出失败(static_cast<int>(状态))); }
 

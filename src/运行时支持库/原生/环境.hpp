@@ -3,6 +3,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "运行时支持库/原生/值.hpp"
 
@@ -15,6 +16,10 @@ std::pair<爻, 字符串> 棠舟_获取环境变量(const 字符串& 名称);
 // Removes the variable from this process's environment, so that no child
 // started later inherits it. The name is used up to its first NUL.
 void 棠舟_删除环境变量(const 字符串& 名称);
+
+// The names of this process's environment variables, in the environment's
+// order; an entry without "=" is all name.
+std::vector<字符串> 棠舟_环境变量名们();
 
 // Fixed when the program is built; the running system is not asked.
 constexpr 爻 棠舟_运行于Windows() {

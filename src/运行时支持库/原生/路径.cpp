@@ -17,7 +17,7 @@ namespace {
 struct stat 路径状态(const 字符串& 路径, const char* 行格式, const char* 消息) {
   struct stat 状态;
   if (stat(路径.c_str(), &状态) != 0) {
-    std::fprintf(stderr, 行格式, 路径.c_str());
+    std::fprintf(stderr, 行格式, 显示控制字符(路径.c_str()).c_str());
     原生失败(消息);
   }
   return 状态;
