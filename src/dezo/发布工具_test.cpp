@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 std::vector<字符串> 向量(const 列<字符串>& l) { return std::vector<字符串>(l.begin(), l.end()); }
 
-class 发布工具测试 : public ::testing::Test {
+class 发布工具_测试 : public ::testing::Test {
  protected:
   void SetUp() override { 测试::隔离本进程(临时.路径()); }
   字符串 下(const 字符串& 名) const { return 临时.下(名); }
@@ -135,7 +135,7 @@ TEST(发布工具_敏感文件, 逐字匹配) {
   }
 }
 
-TEST_F(发布工具测试, 建目录与换目录) {
+TEST_F(发布工具_测试, 建目录与换目录) {
   const 字符串 深 = 下("a/b/c");
   建目录(深);
   建目录(深);
@@ -147,7 +147,7 @@ TEST_F(发布工具测试, 建目录与换目录) {
   EXPECT_BYTES(获取当前路径(), 原处);
 }
 
-TEST_F(发布工具测试, 文件存在只认普通文件) {
+TEST_F(发布工具_测试, 文件存在只认普通文件) {
   写入(下("f"), "x");
   fs::create_directory(下("d"));
   fs::create_symlink(下("f"), 下("链"));
@@ -159,7 +159,7 @@ TEST_F(发布工具测试, 文件存在只认普通文件) {
   EXPECT_FALSE(文件存在(下("断链")));
 }
 
-TEST_F(发布工具测试, 复制文件拒绝链接目录和缺失的源且不建目录) {
+TEST_F(发布工具_测试, 复制文件拒绝链接目录和缺失的源且不建目录) {
   写入(下("f"), "内容");
   fs::create_directory(下("d"));
   fs::create_symlink(下("f"), 下("链"));
@@ -174,7 +174,7 @@ TEST_F(发布工具测试, 复制文件拒绝链接目录和缺失的源且不�
   EXPECT_BYTES(事故([&] { 复制文件(下("f"), 下("占")); }), "复制失败：" + 下("f"));
 }
 
-TEST_F(发布工具测试, 文件字节数按系统名选择形式) {
+TEST_F(发布工具_测试, 文件字节数按系统名选择形式) {
   写入(下("f"), "12345");
   EXPECT_EQ(文件字节数("Linux", 下("f")), 5);
   EXPECT_EQ(文件字节数("darwin", 下("f")), 5);
@@ -184,7 +184,7 @@ TEST_F(发布工具测试, 文件字节数按系统名选择形式) {
 
 // A stat on PATH that records its arguments shows which form each system
 // name takes, and how its output becomes a number.
-TEST_F(发布工具测试, 文件字节数只对Darwin用f形式) {
+TEST_F(发布工具_测试, 文件字节数只对Darwin用f形式) {
   写入(下("bin/stat"), "#!/bin/sh\nprintf '%s|' \"$@\" > \"$STAT_LOG\"\nprintf \"$STAT_OUT\"\n");
   测试::设为可执行(下("bin/stat"));
   测试::路径前置 前置(下("bin"));
@@ -209,7 +209,7 @@ TEST_F(发布工具测试, 文件字节数只对Darwin用f形式) {
   unsetenv("STAT_OUT");
 }
 
-TEST_F(发布工具测试, 相对文件们按Git列出可发布文件) {
+TEST_F(发布工具_测试, 相对文件们按Git列出可发布文件) {
   测试::初始化仓库(下("仓"));
   写入(下("仓/.gitignore"), "*.log\n");
   写入(下("仓/子/a。棠"), "a");
@@ -223,10 +223,10 @@ TEST_F(发布工具测试, 相对文件们按Git列出可发布文件) {
   EXPECT_EQ(消息.rfind("git 失败：", 0), 0u) << 消息;
 }
 
-class 发布工具_复制包测试 : public 发布工具测试 {
+class 发布工具_复制包测试 : public 发布工具_测试 {
  protected:
   void SetUp() override {
-    发布工具测试::SetUp();
+    发布工具_测试::SetUp();
     测试::初始化仓库(下("仓"));
     测试::写包(下("仓/外"), "外", "o");
     写入(下("仓/外/源/主。棠"), "主");
@@ -327,7 +327,7 @@ TEST_F(发布工具_复制包测试, 发行区的路径按段跳过) {
   EXPECT_BYTES(事故([&] { 复制包(索引(), 外包(), 下("出二")); }), "源码文件名含需 Git 转义的字符，请先更名");
 }
 
-TEST_F(发布工具测试, 收集发行文件深度优先且拒绝链接) {
+TEST_F(发布工具_测试, 收集发行文件深度优先且拒绝链接) {
   fs::create_directories(下("材/空/更空"));
   EXPECT_TRUE(收集发行文件(下("材")).是罄());
   写入(下("材/甲/乙/丙"), "x");
@@ -344,7 +344,7 @@ void 造文件(const std::string& 路径, std::uintmax_t 大小) {
   fs::resize_file(路径, 大小);
 }
 
-TEST_F(发布工具测试, 发行限制的边界都通过再多一点都失败) {
+TEST_F(发布工具_测试, 发行限制的边界都通过再多一点都失败) {
   造文件(下("大/a"), 16777216);
   确认发行限制("Linux", 下("大"));
   造文件(下("大/a"), 16777217);
@@ -355,7 +355,7 @@ TEST_F(发布工具测试, 发行限制的边界都通过再多一点都失败) 
   EXPECT_BYTES(事故([&] { 确认发行限制("Linux", 下("总")); }), "发行材料展开后超过 64 MiB");
 }
 
-TEST_F(发布工具测试, 文件数先于大小检查) {
+TEST_F(发布工具_测试, 文件数先于大小检查) {
   for (int i = 0; i < 2048; ++i) 写入(下("多/") + std::to_string(i), "");
   确认发行限制("Linux", 下("多"));
   造文件(下("多/大"), 16777217);
