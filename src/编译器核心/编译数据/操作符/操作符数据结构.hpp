@@ -277,7 +277,9 @@ class 操作符数据结构_栈素 {
   const std::shared_ptr<const void>& 格备忘() const { return std::get<操作符项>(内容_).备忘.值; }
   void 置格备忘(std::shared_ptr<const void> 值) const { std::get<操作符项>(内容_).备忘.值 = std::move(值); }
   // 栈绑定
-  const 字符串& 名称() const { return std::get<绑定项>(内容_).名称; }
+  const 字符串& 名称() const { return std::get<绑定项>(内容_).名称.文字(); }
+  // The name as the lexeme holds it, for the variable a reduction makes of it.
+  const 共享名& 共享名称() const { return std::get<绑定项>(内容_).名称; }
   const 列<字符串>& 前注释() const { return std::get<绑定项>(内容_).前注释; }
   const 列<字符串>& 后注释() const { return std::get<绑定项>(内容_).后注释; }
   // 栈式
@@ -307,7 +309,7 @@ class 操作符数据结构_栈素 {
     格备忘项 备忘;
   };
   struct 绑定项 {
-    字符串 名称;
+    共享名 名称;
     列<字符串> 前注释;
     列<字符串> 后注释;
   };
@@ -322,7 +324,7 @@ class 操作符数据结构_栈素 {
   explicit 操作符数据结构_栈素(项 x) : 内容_(std::move(x)) {}
 
   friend 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
-  friend 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+  friend 操作符数据结构_栈素 栈绑定(共享名 名称, 列<字符串> 前注释, 列<字符串> 后注释);
   friend 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
   friend 操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);
 
@@ -330,7 +332,10 @@ class 操作符数据结构_栈素 {
 };
 
 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
-操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+操作符数据结构_栈素 栈绑定(共享名 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+inline 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释) {
+  return 栈绑定(共享名(std::move(名称)), std::move(前注释), std::move(后注释));
+}
 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
 // The same 栈式, its marks given as joined pieces.
 操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);

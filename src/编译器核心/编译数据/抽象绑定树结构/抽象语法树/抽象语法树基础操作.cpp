@@ -87,9 +87,11 @@ const 表达式& 内建元类型式() { return *元类型乙; }
 // no table; a longer walk is deferred to when the tree is read (see
 // 闭合自由变量), so that closing name after name over one deep spine costs no
 // walk of the spine each time. An abandoned walk leaves nothing behind.
-表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+namespace {
+// 查 is 表达式::查名(名): a name held shared brings its number with it, so
+// nothing here reads the text but to tell apart names past the last number.
+表达式 抽象替换自由变量之(const 字符串& 名, const 表达式::名查询& 查, 整数 d, const 表达式& 式) {
   constexpr int 即时预算 = 64;
-  const 表达式::名查询 查 = 表达式::查名(名);
   int 余 = 即时预算;
   表达式 即时 = 树操作细节::剪枝重建(
       式, d,
@@ -107,15 +109,25 @@ const 表达式& 内建元类型式() { return *元类型乙; }
         return false;
       },
       [&](const 表达式& 叶, 整数 深) {
-        if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
+        if (叶.是名为(查, 名)) return 绑定变量(深);
         return 叶;
       },
       名不变);
   if (余 > 0) return 即时;
-  return 闭合自由变量(名, d, 式);
+  return 闭合自由变量(名, 查, d, 式);
+}
+}  // namespace
+
+表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+  return 抽象替换自由变量之(名, 表达式::查名(名), d, 式);
 }
 
-表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 绑定(可有(名), 抽象替换自由变量(名, 1, 体)); }
+表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 进行抽象(共享名(名), 体); }
+
+表达式 进行抽象(const 共享名& 名, const 表达式& 体) {
+  表达式 闭合后 = 抽象替换自由变量之(名.文字(), 表达式::查名(名), 1, 体);
+  return 绑定(名, std::move(闭合后));
+}
 
 表达式 进行多抽象(const 列<字符串>& 名称们, const 表达式& 体) {
   return 从右折叠([](const 字符串& x, const 表达式& 累积) { return 进行抽象(x, 累积); }, 体, 名称们);

@@ -375,6 +375,8 @@ const 表达式& 内建元类型式();
 
 // 绑定(可有 名, 体 with 名 bound to it).
 表达式 进行抽象(const 字符串& 名, const 表达式& 体);
+// The same with the binder's name shared with 名's other holders.
+表达式 进行抽象(const 共享名& 名, const 表达式& 体);
 
 // One binder per name around 体, the first name outermost.
 表达式 进行多抽象(const 列<字符串>& 名称们, const 表达式& 体);
