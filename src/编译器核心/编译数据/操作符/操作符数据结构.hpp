@@ -153,10 +153,20 @@ inline 语义标记草稿 构造语义标记草稿(语义标记种类 种类, �
 // and a nested or chained statement would cost the square of its length.
 class 标记串 {
   struct 节;
+  // One mark as kept: its text is 共享 when that is set (a lexeme's, shared
+  // by every reading that reads it), otherwise 草稿's own.
+  struct 单记 {
+    语义标记草稿 草稿;
+    共享名 共享;
+    语义标记草稿 读出() const {
+      if (!共享.是可有()) return 草稿;
+      return 语义标记草稿{草稿.种类, 共享.文字()};
+    }
+  };
   // A piece of a join: a joined part (子), or one mark of its own (子 null).
   struct 片 {
     std::shared_ptr<const 节> 子;
-    语义标记草稿 记;
+    单记 记;
   };
 
  public:
@@ -165,7 +175,13 @@ class 标记串 {
   // One mark, kept in the value itself: an operand's mark costs no node.
   static 标记串 单一(语义标记草稿 记) {
     标记串 出;
-    出.单_ = std::move(记);
+    出.单_ = 单记{std::move(记), {}};
+    return 出;
+  }
+  // The same, its text shared with the lexeme it marks.
+  static 标记串 单一(语义标记种类 种类, 共享名 文字) {
+    标记串 出;
+    出.单_ = 单记{{种类, {}}, std::move(文字)};
     return 出;
   }
   // The pieces in order, joined; empty pieces are dropped.
@@ -189,7 +205,8 @@ class 标记串 {
         片们_.push_back(片{nullptr, *段.单_});
       }
     }
-    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
+    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, {std::move(记), {}}}); }
+    void 加(语义标记种类 种类, 共享名 文字) { 片们_.push_back(片{nullptr, {{种类, {}}, std::move(文字)}}); }
     // Room for one piece per component.
     void 预留(const 列<操作符数据结构_组件>& 组件们) {
       std::size_t n = 0;
@@ -212,13 +229,13 @@ class 标记串 {
     ~节();  // frees a deep join in a loop
   };
   std::shared_ptr<const 节> 根_;
-  std::optional<语义标记草稿> 单_;  // the single mark, when 根_ is null
+  std::optional<单记> 单_;  // the single mark, when 根_ is null
 };
 
 template <class F>
 void 标记串::逐个(F&& 用) const {
   if (!根_) {
-    if (单_) 用(*单_);
+    if (单_) 用(单_->读出());
     return;
   }
   std::vector<const 节*> 待{根_.get()};
@@ -242,7 +259,7 @@ void 标记串::逐个(F&& 用) const {
       if (p.子) {
         待.push_back(p.子.get());
       } else {
-        用(p.记);
+        用(p.记.读出());
       }
     }
   }

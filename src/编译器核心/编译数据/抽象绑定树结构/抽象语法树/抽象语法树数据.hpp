@@ -289,6 +289,8 @@ class 节点名称 {
   // every lexeme.
   const 字符串& 串一() const;
   const 字符串& 串二() const;
+  // The first text as held, for a mark or node that shares it.
+  const 共享名& 共享串一() const;
   const 列<字符串>& 列一() const;
   const 列<字符串>& 列二() const;
 
@@ -354,6 +356,10 @@ inline const 列<字符串>& 节点名称::空列() {
   return 空;
 }
 inline const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0].文字() : 空串(); }
+inline const 共享名& 节点名称::共享串一() const {
+  static const 共享名 无;
+  return 文本_.get() ? 文本_.get()->串[0] : 无;
+}
 inline const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1].文字() : 空串(); }
 inline const 列<字符串>& 节点名称::列一() const { return 文本_.get() ? 文本_.get()->串列[0] : 空列(); }
 inline const 列<字符串>& 节点名称::列二() const { return 文本_.get() ? 文本_.get()->串列[1] : 空列(); }
