@@ -17,6 +17,7 @@
 #include "标准库/语言核心/异常.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -237,8 +238,19 @@ struct 计步 {
 
   // One unit: a pass of the driver, or an elaboration.
   void 加一() {
-    if (++*步数 > 上限) 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）");
+    if (++*步数 > 上限) 超限();
   }
+  // What an elaboration built: a unit per 每步节点数 tree nodes, the rest
+  // carried on to the next elaboration.
+  void 计建(std::uint64_t 节点数) {
+    节点余 += 节点数;
+    const std::uint64_t 单位 = 节点余 / 每步节点数;
+    节点余 %= 每步节点数;
+    *步数 = 整数操作_加(*步数, static_cast<整数>(单位));
+    if (*步数 > 上限) 超限();
+  }
+  [[noreturn]] void 超限() const { 发生事故("无法解析，分析步数超过上限（" + 整数表示(上限) + "）"); }
+  std::uint64_t 节点余 = 0;
 };
 
 // The lexemes of the pending readings a driver starts from.
@@ -372,11 +384,13 @@ namespace {
     非常详细调试打印行([] { return 字符串("参数获取成功"); });
     if (方式.步 != nullptr) 方式.步->加一();
     const 列<表达式>& 参数列 = 参数.内容();
+    const std::uint64_t 建前 = 表达式::已建节点数();
     const 或可有<表达式> 阐述结果 =
         尝试运行([&]() -> 或可有<表达式> { return 获取阐述(符)(文件名, 参数列); },
                  [&](const 字符串& 错误信息) -> 或可有<表达式> {
                    阐述出错(错误信息, 栈, 符);
                  });
+    if (方式.步 != nullptr) 方式.步->计建(表达式::已建节点数() - 建前);
     if (!阐述结果.是可有()) continue;
     if (方式.参照) {
       列<语义标记草稿> 标记们 = 规约组件语义标记(符, 栈素们, 组件们);
@@ -824,11 +838,13 @@ void 快栈尾规约(const 字符串& 文件名, const 栈素* 额外, const 解
     非常详细调试打印行([] { return 字符串("参数获取成功"); });
     if (方式.步 != nullptr) 方式.步->加一();
     const 列<表达式> 参数列 = 参数构造.完成(罄);
+    const std::uint64_t 建前 = 表达式::已建节点数();
     const 或可有<表达式> 阐述结果 =
         尝试运行([&]() -> 或可有<表达式> { return 获取阐述(符)(文件名, 参数列); },
                  [&](const 字符串& 错误信息) -> 或可有<表达式> {
                    阐述出错(错误信息, 整栈(), 符);
                  });
+    if (方式.步 != nullptr) 方式.步->计建(表达式::已建节点数() - 建前);
     if (!阐述结果.是可有()) continue;
     解析栈 余下栈素 = (额外 && 数 == 0) ? 整栈() : *余下;
     标记串 标记们 = 方式.标记 ? 快规约标记串(符, 各素, 组件们) : 标记串();

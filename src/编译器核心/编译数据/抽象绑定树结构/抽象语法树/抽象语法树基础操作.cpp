@@ -11,6 +11,14 @@ namespace 棠舟 {
 
 namespace 树操作细节 {
 
+表达式 重建绑定(const 表达式& 原, std::optional<或可有<字符串>> 名, 表达式 体) {
+  // A name given but equal to the old one is no change either.
+  const bool 名同 = !名.has_value() || *名 == 原.绑定名();
+  if (名同 && 体.同一(原.绑定体())) return 原;
+  if (名同) return 绑定(原.共享绑定名(), std::move(体));
+  return 绑定(std::move(*名), std::move(体));
+}
+
 表达式 重建式节点(const 表达式& 原, const std::vector<表达式>& 结果, std::size_t 起点) {
   bool 未变 = true;
   std::size_t i = 起点;
@@ -60,7 +68,7 @@ using 树操作细节::非绑定事故;
 constinit 表达式* 元类型甲 = nullptr;
 constinit 表达式* 元类型乙 = nullptr;
 
-或可有<字符串> 名不变(const 或可有<字符串>& 名, 整数) { return 名; }
+std::optional<或可有<字符串>> 名不变(const 或可有<字符串>&, 整数) { return std::nullopt; }
 
 }  // namespace
 
@@ -168,9 +176,9 @@ namespace {
 表达式 解构替换绑定名非重复_参照(整数 d, const 字符串& 名, const 表达式& 式) {
   return 树操作细节::深度重建(
       式, d, [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
-      [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
+      [&](const 或可有<字符串>& 原名, 整数) -> std::optional<或可有<字符串>> {
         if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
-        return 原名;
+        return std::nullopt;
       });
 }
 
@@ -182,9 +190,9 @@ namespace {
         return !t.可能含自由变量(查) && !t.可能含绑定名(查) && !t.可能含序数不小于(深);
       },
       [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
-      [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
+      [&](const 或可有<字符串>& 原名, 整数) -> std::optional<或可有<字符串>> {
         if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
-        return 原名;
+        return std::nullopt;
       });
 }
 

@@ -110,6 +110,8 @@ std::uint32_t 表达式::名号(const 字符串& 名) {
   return 新;
 }
 
+constinit thread_local std::uint64_t 表达式::已建_ = 0;
+
 std::uint32_t 表达式::名号(const 共享名& 名) {
   共享名::体* p = 名.p_;
   if (p == nullptr) return 名号(名.文字());
@@ -279,6 +281,17 @@ void 表达式::展开(头* 结) {
   return 表达式(结);
 }
 表达式 绑定变量(整数 序数) {
+  // The small indices are most of the leaves of any tree: one leaf each,
+  // shared by every tree of the thread (as trees are) and kept to its end.
+  constexpr 整数 共享序数数 = 16;
+  static constinit thread_local 表达式* 小叶[共享序数数] = {};
+  if (序数 < 1 || 序数 > 共享序数数) return 表达式::新绑定变量(序数);
+  表达式*& 叶 = 小叶[序数 - 1];
+  if (叶 == nullptr) 叶 = new 表达式(表达式::新绑定变量(序数));
+  return *叶;
+}
+
+表达式 表达式::新绑定变量(整数 序数) {
   const std::int32_t 悬 = 序数 >= 表达式::悬满   ? 表达式::悬满
                           : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1
                                                   : static_cast<std::int32_t>(序数);

@@ -606,6 +606,10 @@ class 表达式 {
   // reading its children carries it out.
   bool 尚待闭合() const noexcept { return 头_->待闭合; }
 
+  // How many nodes this thread has built so far, for a caller that bounds
+  // its work by what it builds.
+  static std::uint64_t 已建节点数() noexcept { return 已建_; }
+
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
 
@@ -706,13 +710,15 @@ class 表达式 {
   struct 绑定变量结点;
   struct 自由变量结点;
 
-  explicit 表达式(头* 结) noexcept : 头_(结) {}
+  explicit 表达式(头* 结) noexcept : 头_(结) { ++已建_; }
+  static constinit thread_local std::uint64_t 已建_;
   friend 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
   friend 表达式 式节点接一(const 表达式& 前, 表达式 末);
   // Builds the child list of a node made by 式节点接一.
   static void 展开(头* 结);
   friend 表达式 绑定(共享名 名, 表达式 体);
   friend 表达式 绑定变量(整数 序数);
+  static 表达式 新绑定变量(整数 序数);
   friend 表达式 自由变量(共享名 名);
 
   // Drops one reference. Nodes whose count reaches zero are queued and freed

@@ -113,6 +113,9 @@ bool 单子(const 表达式& 式) { return !式.子节点().是罄() && 式.子�
 // String concatenation: two typed lets around the external call of the
 // run-time join on the two bound variables.
 
+// The join's name, one node for every link of a chain: built by the initialiser.
+constinit const 表达式* 拼接函数名 = nullptr;
+
 或可有<表达式> 阐述字符串拼接(const 字符串&, const 列<表达式>& 参数们) {
   const auto 参 = 取参数(参数们, 2, 个数不符);
   const 表达式& 右 = 参[1];
@@ -120,7 +123,7 @@ bool 单子(const 表达式& 式) { return !式.子节点().是罄() && 式.子�
   const 表达式 左绑定 = 构造抽象("附左", [&](const 字符串& 左名) {
     const 表达式 右值 = 式节点(类型判断节点, {字符串类型(), 右});
     const 表达式 右绑定 = 构造抽象("附右", [&](const 字符串& 右名) {
-      const 表达式 调用 = 式节点(外部调用节点, {式节点(字符串节点("棠舟_字符串拼接"), 罄),
+      const 表达式 调用 = 式节点(外部调用节点, {*拼接函数名,
                                                 式节点(元组构造节点, {自由变量(左名), 自由变量(右名)})});
       return 式节点(类型判断节点, {字符串类型(), 调用});
     });
@@ -393,6 +396,8 @@ const 操作符& 外部调用头符() { return 表->外部调用头; }
 void 初始化内建操作符对象定义() {
   // Each line draws its id in turn; the order fixes the ids 3 to 33.
   表达式 占位式 = 式节点(近似类型占位节点, 罄);
+  delete 拼接函数名;
+  拼接函数名 = new 表达式(式节点(字符串节点("棠舟_字符串拼接"), 罄));
   操作符 顺序执行 = 造符({元素组件, 词("；"), 元素组件}, 阐述顺序执行, "〇；〇");
   操作符 内联虑_ = 造符({词("虑"), 绑定组件, 词("者"), 元素组件, 词("而"), 元素组件}, 阐述内联虑, "虑□者〇而〇");
   操作符 递归内联虑 = 造符({词("递归虑"), 绑定组件, 词("其"), 元素组件, 词("者"), 元素组件, 词("而"), 元素组件},
