@@ -387,12 +387,18 @@ const 表达式& 内建元类型式();
 表达式 进行无名抽象(const 表达式& 体);
 
 // Draws x = 下个字符序数(提示) first, then builds 构造(x), then abstracts x in
-// it; names drawn inside 构造 come after x.
+// it; names drawn inside 构造 come after x. A 构造 that takes the name as a
+// 共享名 gets the binder's own, so its variables share it and its number.
 template <class 构造器>
 表达式 构造抽象(const 字符串& 提示, 构造器&& 构造) {
-  const 字符串 x = 下个字符序数(提示);
-  const 表达式 体 = 构造(x);
-  return 进行抽象(x, 体);
+  const 共享名 x(下个字符序数(提示));
+  if constexpr (std::is_invocable_v<构造器&, const 共享名&>) {
+    const 表达式 体 = 构造(x);
+    return 进行抽象(x, 体);
+  } else {
+    const 表达式 体 = 构造(x.文字());
+    return 进行抽象(x, 体);
+  }
 }
 
 // Index d becomes 值, inserted unchanged at whatever depth it is met.

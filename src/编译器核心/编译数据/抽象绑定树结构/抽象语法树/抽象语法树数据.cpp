@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <memory_resource>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -282,12 +283,16 @@ void 表达式::展开(头* 结) {
 }
 表达式 绑定变量(整数 序数) {
   // The small indices are most of the leaves of any tree: one leaf each,
-  // shared by every tree of the thread (as trees are) and kept to its end.
+  // shared by every tree of the thread (as trees are), whose end lets go of
+  // its hold (a tree still holding one keeps it).
   constexpr 整数 共享序数数 = 16;
-  static constinit thread_local 表达式* 小叶[共享序数数] = {};
+  struct 小叶表 {
+    std::optional<表达式> 叶[共享序数数];
+  };
+  static thread_local 小叶表 表;
   if (序数 < 1 || 序数 > 共享序数数) return 表达式::新绑定变量(序数);
-  表达式*& 叶 = 小叶[序数 - 1];
-  if (叶 == nullptr) 叶 = new 表达式(表达式::新绑定变量(序数));
+  std::optional<表达式>& 叶 = 表.叶[序数 - 1];
+  if (!叶) 叶.emplace(表达式::新绑定变量(序数));
   return *叶;
 }
 
