@@ -361,7 +361,9 @@ bool 先于(std::uint32_t 号甲, const 字符串& 名甲, std::uint32_t 号乙,
 
 // Takes over a reference to each of 左 and 右.
 const 闭合项* 造(std::uint32_t 号, const 字符串& 名, std::uint64_t 位, 整数 序, const 闭合项* 左, const 闭合项* 右) {
-  auto* n = new 闭合项{1, 号, 号 == 表达式::名号满 ? 名 : 字符串(), 位, 序, 左, 右, 1 + std::max(高(左), 高(右)), 1 + 个数(左) + 个数(右), 号, 号, 位, 序};
+  字符串 留名 = 号 == 表达式::名号满 ? 名 : 字符串();
+  auto* n = new 闭合项{
+      1, 号, std::move(留名), 位, 序, 左, 右, 1 + std::max(高(左), 高(右)), 1 + 个数(左) + 个数(右), 号, 号, 位, 序};
   for (const 闭合项* c : {左, 右}) {
     if (c == nullptr) continue;
     n->号下 = std::min(n->号下, c->号下);
