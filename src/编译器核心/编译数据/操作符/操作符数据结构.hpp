@@ -162,6 +162,15 @@ class 标记串 {
       if (!共享.是可有()) return 草稿;
       return 语义标记草稿{草稿.种类, 共享.文字()};
     }
+    // 用(the mark), copying its text only when it is shared.
+    template <class F>
+    void 交给(F& 用) const {
+      if (共享.是可有()) {
+        用(读出());
+      } else {
+        用(草稿);
+      }
+    }
   };
   // A piece of a join: a joined part (子), or one mark of its own (子 null).
   struct 片 {
@@ -235,7 +244,7 @@ class 标记串 {
 template <class F>
 void 标记串::逐个(F&& 用) const {
   if (!根_) {
-    if (单_) 用(单_->读出());
+    if (单_) 单_->交给(用);
     return;
   }
   std::vector<const 节*> 待{根_.get()};
@@ -259,7 +268,7 @@ void 标记串::逐个(F&& 用) const {
       if (p.子) {
         待.push_back(p.子.get());
       } else {
-        用(p.记.读出());
+        p.记.交给(用);
       }
     }
   }
