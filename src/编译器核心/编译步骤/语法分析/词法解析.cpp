@@ -1,7 +1,8 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "编译器核心/编译数据/抽象绑定树结构/抽象语法树/抽象语法树表示.hpp"
@@ -74,34 +75,32 @@ template <class 游标>
   }
 }
 
-// The texts of one lexing run: equal texts share one 共享名, so a file's
-// keywords, and the names and strings it repeats, hold one text each for all
-// their lexemes (and what a name's text keeps is worked out once for them).
-class 文字表 {
- public:
-  共享名 取(字符串 文) {
-    if (const auto 在 = 表_.find(std::string_view(文)); 在 != 表_.end()) return 在->second;
-    共享名 新(std::move(文));
-    表_.emplace(std::string_view(新.文字()), 新);
-    return 新;
-  }
-
- private:
-  std::unordered_map<std::string_view, 共享名> 表_;
-};
-
-// 文 as a lexeme's text: from 表 when there is one.
-共享名 文字于(文字表* 表, 字符串 文) { return 表 != nullptr ? 表->取(std::move(文)) : 共享名(std::move(文)); }
+// A lexeme's text. A short one met before on this thread is the same 共享名:
+// a file's keywords, and the short names and strings it repeats, hold one
+// text for all their lexemes (and a name's number is found once for them).
+// The table is small and indexed by the text's hash, an entry taken over by
+// the next text that lands on it, so no lookup grows with the input.
+共享名 文字于(字符串 文) {
+  constexpr std::size_t 短 = 15;
+  constexpr std::size_t 格数 = 1024;
+  if (文.size() > 短) return 共享名(std::move(文));
+  static thread_local std::array<共享名, 格数> 表;
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : 文) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  共享名& 格 = 表[(h ^ (h >> 32)) & (格数 - 1)];
+  if (!格.是可有() || 格.文字() != 文) 格 = 共享名(std::move(文));
+  return 格;
+}
 
 template <class 游标>
-表达式 扫描字符串(游标& 入, 文字表* 表 = nullptr) {
+表达式 扫描字符串(游标& 入) {
   字符串 文;
   for (;;) {
     if (入.空()) 发生事故("未关闭的字符串");
     const 视 c = 入.字();
     if (c == "』") {
       入.进();
-      return 式节点(字符串节点(文字于(表, std::move(文))), 罄);
+      return 式节点(字符串节点(文字于(std::move(文))), 罄);
     }
     if (c == "「" && 入.次字是(冒号)) {
       入.进();
@@ -115,13 +114,13 @@ template <class 游标>
 }
 
 template <class 游标>
-表达式 扫描标识符(游标& 入, 文字表* 表 = nullptr) {
+表达式 扫描标识符(游标& 入) {
   字符串 名;
   for (;;) {
     if (入.空()) 发生事故("未关闭的标识符");
     const 视 c = 入.字();
     入.进();
-    if (c == "」") return 自由变量(文字于(表, std::move(名)));
+    if (c == "」") return 自由变量(文字于(std::move(名)));
     名 += c;
   }
 }
@@ -184,7 +183,6 @@ template <class 游标>
     下层 = 栈.尾();
   }
   const auto 添 = [&](表达式 x) { 顶词素.push_back(std::move(x)); };
-  文字表 文字们;
 
   for (;;) {
     非常详细调试打印行([&]() -> 字符串 {
@@ -217,11 +215,11 @@ template <class 游标>
       if (注.含换行) 本行已有词素 = 阴;
     } else if (c == "「") {
       入.进();
-      添(扫描标识符(入, &文字们));
+      添(扫描标识符(入));
       本行已有词素 = 阳;
     } else if (c == "『") {
       入.进();
-      添(扫描字符串(入, &文字们));
+      添(扫描字符串(入));
       本行已有词素 = 阳;
     } else if (c == "\n") {
       入.进();
@@ -229,7 +227,7 @@ template <class 游标>
     } else if (c == "\t" || c == " ") {
       入.进();
     } else {
-      添(式节点(具体字符节点(文字们.取(字符串(c))), 罄));
+      添(式节点(具体字符节点(文字于(字符串(c))), 罄));
       入.进();
       本行已有词素 = 阳;
     }
