@@ -100,6 +100,13 @@ struct 情形 {
           }};
 }
 
+// B + 寻观诵×k + 前 + 单元×n + 后 + 之书×3k + "。": a lexeme as long as the file
+// allows, read under 2^k readings.
+情形 长词素(const std::string& 名, std::size_t k, const std::string& 前, const std::string& 单元,
+            const std::string& 后) {
+  return 整文件(名 + "×" + std::to_string(k), 重复("寻观诵", k) + 前, 单元, 后 + 重复("之书", 3 * k) + "。");
+}
+
 std::vector<情形> 全部情形() {
   const auto 号 = [](const char* 头, std::size_t i, const char* 尾) { return 头 + std::to_string(i) + 尾; };
   const std::string 寻观诵 = "寻观诵";
@@ -122,6 +129,21 @@ std::vector<情形> 全部情形() {
          return std::string("「」者寻观诵寻观诵寻「」者寻观诵寻承观诵寻观诵「」者寻观诵寻承观诵寻观诵「」【『』】");
        }},
       整文件("长名之书", 重复(寻观诵, 6) + "「", "a", "」" + 重复("之书", 10) + "。"),
+      // One long lexeme read by every reading: a 中 index, a 之 name, binder names.
+      长词素("中序数", 4, "（「a」中「", "9", "」）"),
+      长词素("中序数", 6, "（「a」中「", "9", "」）"),
+      长词素("中汉字序数", 4, "（「a」中「", "九", "」）"),
+      长词素("中汉字序数", 6, "（「a」中「", "九", "」）"),
+      长词素("之名", 4, "（「a」之「", "a", "」）"),
+      长词素("之名", 6, "（「a」之「", "a", "」）"),
+      长词素("会名", 4, "（会「", "a", "」而「y」）"),
+      长词素("会名", 6, "（会「", "a", "」而「y」）"),
+      长词素("虑名", 4, "（虑「", "a", "」者「T」而「y」）"),
+      长词素("虑名", 6, "（虑「", "a", "」者「T」而「y」）"),
+      // A dense chain of links of empty strings, alone and with readings in front.
+      依赖链("空串附链", "", "『』附", "『』"),
+      依赖链("空串附链×1", 寻观诵, "『』附", "『』" + 重复("之书", 3)),
+      依赖链("空串附链×2", 重复(寻观诵, 2), "『』附", "『』" + 重复("之书", 6)),
       同字节("回车", '\r'),
       同字节("NUL", '\0'),
       同字节("FF字节", '\xff'),

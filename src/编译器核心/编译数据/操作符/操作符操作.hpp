@@ -53,6 +53,8 @@ const 字符串& 获取符名(const 操作符& 符);
 // The name in a binder-hole argument: a free variable, looked for through any
 // number of one-child comment wrappers; anything else raises "绑定的主体不是一个变量".
 字符串 获取绑定字符串(const 表达式& 式);
+// The same name as the variable holds it, shared, not copied.
+共享名 获取绑定名(const 表达式& 式);
 
 // For the keyword at 组序数: 可有 the keyword that must follow a one-lexeme
 // binder right after it, when the operator has □ and then a keyword there.

@@ -19,7 +19,7 @@ constinit 整数 调用符标号 = 0;
   return 操作符数据结构_栈素(操作符数据结构_栈素::操作符项{std::move(符序们), std::move(关键词), {}});
 }
 
-操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释) {
+操作符数据结构_栈素 栈绑定(共享名 名称, 列<字符串> 前注释, 列<字符串> 后注释) {
   return 操作符数据结构_栈素(操作符数据结构_栈素::绑定项{std::move(名称), std::move(前注释), std::move(后注释)});
 }
 
@@ -53,7 +53,7 @@ constinit 整数 调用符标号 = 0;
 }
 
 列<语义标记草稿> 标记串::展开() const {
-  if (!根_) return 单_ ? 列<语义标记草稿>::缀(*单_, 罄) : 列<语义标记草稿>();
+  if (!根_) return 单_ ? 列<语义标记草稿>::缀(单_->读出(), 罄) : 列<语义标记草稿>();
   // A single leaf is its own reading.
   if (根_->段.empty()) return 根_->平;
   // The pieces in order, found by a depth-first walk over an explicit stack;
@@ -74,7 +74,7 @@ constinit 整数 调用符标号 = 0;
     待.pop_back();
     if (!p->子) {
       冲();
-      出.加(p->记);
+      出.加(p->记.读出());
       continue;
     }
     const 节* n = p->子.get();

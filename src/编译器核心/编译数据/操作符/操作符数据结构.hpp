@@ -153,10 +153,29 @@ inline 语义标记草稿 构造语义标记草稿(语义标记种类 种类, �
 // and a nested or chained statement would cost the square of its length.
 class 标记串 {
   struct 节;
+  // One mark as kept: its text is 共享 when that is set (a lexeme's, shared
+  // by every reading that reads it), otherwise 草稿's own.
+  struct 单记 {
+    语义标记草稿 草稿;
+    共享名 共享;
+    语义标记草稿 读出() const {
+      if (!共享.是可有()) return 草稿;
+      return 语义标记草稿{草稿.种类, 共享.文字()};
+    }
+    // 用(the mark), copying its text only when it is shared.
+    template <class F>
+    void 交给(F& 用) const {
+      if (共享.是可有()) {
+        用(读出());
+      } else {
+        用(草稿);
+      }
+    }
+  };
   // A piece of a join: a joined part (子), or one mark of its own (子 null).
   struct 片 {
     std::shared_ptr<const 节> 子;
-    语义标记草稿 记;
+    单记 记;
   };
 
  public:
@@ -165,7 +184,13 @@ class 标记串 {
   // One mark, kept in the value itself: an operand's mark costs no node.
   static 标记串 单一(语义标记草稿 记) {
     标记串 出;
-    出.单_ = std::move(记);
+    出.单_ = 单记{std::move(记), {}};
+    return 出;
+  }
+  // The same, its text shared with the lexeme it marks.
+  static 标记串 单一(语义标记种类 种类, 共享名 文字) {
+    标记串 出;
+    出.单_ = 单记{{种类, {}}, std::move(文字)};
     return 出;
   }
   // The pieces in order, joined; empty pieces are dropped.
@@ -189,7 +214,8 @@ class 标记串 {
         片们_.push_back(片{nullptr, *段.单_});
       }
     }
-    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, std::move(记)}); }
+    void 加(语义标记草稿 记) { 片们_.push_back(片{nullptr, {std::move(记), {}}}); }
+    void 加(语义标记种类 种类, 共享名 文字) { 片们_.push_back(片{nullptr, {{种类, {}}, std::move(文字)}}); }
     // Room for one piece per component.
     void 预留(const 列<操作符数据结构_组件>& 组件们) {
       std::size_t n = 0;
@@ -212,13 +238,13 @@ class 标记串 {
     ~节();  // frees a deep join in a loop
   };
   std::shared_ptr<const 节> 根_;
-  std::optional<语义标记草稿> 单_;  // the single mark, when 根_ is null
+  std::optional<单记> 单_;  // the single mark, when 根_ is null
 };
 
 template <class F>
 void 标记串::逐个(F&& 用) const {
   if (!根_) {
-    if (单_) 用(*单_);
+    if (单_) 单_->交给(用);
     return;
   }
   std::vector<const 节*> 待{根_.get()};
@@ -242,7 +268,7 @@ void 标记串::逐个(F&& 用) const {
       if (p.子) {
         待.push_back(p.子.get());
       } else {
-        用(p.记);
+        p.记.交给(用);
       }
     }
   }
@@ -277,7 +303,9 @@ class 操作符数据结构_栈素 {
   const std::shared_ptr<const void>& 格备忘() const { return std::get<操作符项>(内容_).备忘.值; }
   void 置格备忘(std::shared_ptr<const void> 值) const { std::get<操作符项>(内容_).备忘.值 = std::move(值); }
   // 栈绑定
-  const 字符串& 名称() const { return std::get<绑定项>(内容_).名称; }
+  const 字符串& 名称() const { return std::get<绑定项>(内容_).名称.文字(); }
+  // The name as the lexeme holds it, for the variable a reduction makes of it.
+  const 共享名& 共享名称() const { return std::get<绑定项>(内容_).名称; }
   const 列<字符串>& 前注释() const { return std::get<绑定项>(内容_).前注释; }
   const 列<字符串>& 后注释() const { return std::get<绑定项>(内容_).后注释; }
   // 栈式
@@ -307,7 +335,7 @@ class 操作符数据结构_栈素 {
     格备忘项 备忘;
   };
   struct 绑定项 {
-    字符串 名称;
+    共享名 名称;
     列<字符串> 前注释;
     列<字符串> 后注释;
   };
@@ -322,7 +350,7 @@ class 操作符数据结构_栈素 {
   explicit 操作符数据结构_栈素(项 x) : 内容_(std::move(x)) {}
 
   friend 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
-  friend 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+  friend 操作符数据结构_栈素 栈绑定(共享名 名称, 列<字符串> 前注释, 列<字符串> 后注释);
   friend 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
   friend 操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);
 
@@ -330,7 +358,10 @@ class 操作符数据结构_栈素 {
 };
 
 操作符数据结构_栈素 栈操作符(列<符序> 符序们, 字符串 关键词);
-操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+操作符数据结构_栈素 栈绑定(共享名 名称, 列<字符串> 前注释, 列<字符串> 后注释);
+inline 操作符数据结构_栈素 栈绑定(字符串 名称, 列<字符串> 前注释, 列<字符串> 后注释) {
+  return 栈绑定(共享名(std::move(名称)), std::move(前注释), std::move(后注释));
+}
 操作符数据结构_栈素 栈式(表达式 式, 列<语义标记草稿> 标记们);
 // The same 栈式, its marks given as joined pieces.
 操作符数据结构_栈素 栈式(表达式 式, 标记串 标记们);

@@ -544,7 +544,7 @@ namespace {
 表达式 解析标识符字面量_参照(const 表达式& 式) {
   return 树操作细节::深度重建(
       式, 0, [](const 表达式& 叶, 整数) { return 叶.是自由变量() ? 解析自由变量字面量(叶) : 叶; },
-      [](const 或可有<字符串>& 名, 整数) { return 名; });
+      [](const 或可有<字符串>&, 整数) -> std::optional<或可有<字符串>> { return std::nullopt; });
 }
 
 // Definitions whose tree has no literal stay as they are; those after the

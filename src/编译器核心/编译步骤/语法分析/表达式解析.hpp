@@ -89,12 +89,14 @@ inline constexpr 整数 理解数上限 = 100000;
 // so that its time and memory are: every pass of the driver (a pending
 // reading taken off the worklist, to read its next piece or to be finished
 // at the end of the input) and every elaboration that a reduction calls count
-// one unit, less 每词素免计步数 units for each lexeme of the statement. One
+// one unit, and what an elaboration builds one more unit per 每步节点数 tree
+// nodes, less 每词素免计步数 units for each lexeme of the statement. One
 // reading needs fewer than that, however long its statement; many readings,
 // or readings that reduce the same deep stack one after another, need more.
 // Past 分析步数上限 units the parse raises "无法解析，分析步数超过上限（N）"
 // with N the bound.
 inline constexpr 整数 每词素免计步数 = 4;
+inline constexpr 整数 每步节点数 = 8;
 inline constexpr 整数 分析步数上限 = 250000;
 
 // The bound that parses on this thread use: 分析步数上限, or the one of the

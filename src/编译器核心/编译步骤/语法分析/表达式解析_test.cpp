@@ -775,6 +775,39 @@ TEST(表达式解析_解析, 共享范围内的语句共用分析步数) {
   EXPECT_NO_THROW(解表达式(词素));
 }
 
+// The least bound under which 词素 parses, on the parser's road, checked on
+// the reference road too: both count the same units.
+整数 所需步数(const 列<表达式>& 词素) {
+  整数 下 = -10000000, 上 = 10000000;  // fails at 下, parses at 上
+  while (上 - 下 > 1) {
+    const 整数 中 = 下 + (上 - 下) / 2;
+    const 分析步数上限替换 限(中);
+    (测试::事故([&] { 解表达式(词素); }) == "<none>" ? 上 : 下) = 中;
+  }
+  {
+    const 分析步数上限替换 限(上);
+    EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }), "<none>");
+  }
+  const 分析步数上限替换 限(下);
+  EXPECT_BYTES(测试::事故([&] { 进行解析及语义标记_参照("", 词素); }),
+               "无法解析，分析步数超过上限（" + 整数表示(下) + "）");
+  return 上;
+}
+
+TEST(表达式解析_解析, 阐述所建之树计入分析步数) {
+  // Two chains of as many links, lexemes and elaborations: a 附 link builds
+  // some twenty nodes (two typed lets around a call), a 与 link one. What
+  // they build tells them apart, on both roads.
+  字符串 附链 = "", 与链 = "";
+  for (int i = 0; i < 400; ++i) {
+    附链 += "『』附";
+    与链 += "『』与";
+  }
+  const 整数 附 = 所需步数(词法解析顶层(附链 + "『』"));
+  const 整数 与 = 所需步数(词法解析顶层(与链 + "『』"));
+  EXPECT_GE(附 - 与, 400 * 2) << 附 << " against " << 与;
+}
+
 TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
   // Random fragment runs (寻, 观, 诵 and 之书 fork the readings) under small
   // bounds: both roads count the same units in the same order, so they fail
@@ -806,6 +839,52 @@ TEST(表达式解析_解析对照, 分析步数上限处两法同果) {
   }
   // The bound is met often enough for the comparison to mean something.
   EXPECT_GT(达上限, 100);
+}
+
+TEST(表达式解析_解析, 长词素的文字由各理解的树共享) {
+  // Under many readings, with several finished, every reading's tree holds
+  // the very text of the lexeme: the 之 name, the binder names of 会 and 虑,
+  // the 立 name.
+  const 字符串 长名(20000, 'n');
+  字符串 前 = "", 后 = "";
+  for (int i = 0; i < 3; ++i) 前 += "寻观诵";
+  for (int i = 0; i < 4; ++i) 后 += "之书";
+  struct 例 {
+    字符串 文;
+    // The node that holds the name, found from the innermost file operation's operand.
+    const 字符串& (*名于)(const 表达式&);
+  };
+  const 例 各例[] = {
+      {"（「a」之「" + 长名 + "」）", [](const 表达式& 式) -> const 字符串& { return 式.节点().串一(); }},
+      {"（会「" + 长名 + "」而「y」）",
+       [](const 表达式& 式) -> const 字符串& { return 式.子节点().头().绑定名().内容(); }},
+      {"（虑「" + 长名 + "」者「T」而「y」）",
+       [](const 表达式& 式) -> const 字符串& { return 式.子节点().尾().头().绑定名().内容(); }},
+      {"（「" + 长名 + "」立「T」也）",
+       [](const 表达式& 式) -> const 字符串& { return 式.子节点().头().节点().串二(); }},
+  };
+  for (const 例& e : 各例) {
+    const 列<表达式> 词素 = 词法解析顶层(前 + e.文 + 后);
+    const char* 原 = nullptr;
+    for (const 表达式& x : 词素) {
+      if (x.是自由变量() && x.变量名() == 长名) 原 = x.变量名().data();
+    }
+    ASSERT_NE(原, nullptr);
+    const 失败回调类型 不记 = [](const 字符串&, const 列<栈素>&) -> 有 { return 元; };
+    const 列<表达式解析结果> 结果们 = 所有步骤("", 罄, {待处理理解项(罄, 词素)}, 不记);
+    ASSERT_GT(长度(结果们), 1) << e.文.substr(0, 12);
+    for (const 表达式解析结果& r : 结果们) {
+      // Down the file operations to the bracketed operand.
+      表达式 式 = r.first;
+      while (式.是式节点() && 式.节点().种类() == 节点种类::文件操作近似类型节点) {
+        表达式 内 = 式.子节点().头();
+        式 = std::move(内);
+      }
+      const 字符串& 名 = e.名于(式);
+      EXPECT_EQ(名, 长名);
+      EXPECT_EQ(名.data(), 原) << e.文.substr(0, 12);
+    }
+  }
 }
 
 TEST(表达式解析_解析, 按理解列出的诊断只建到上限) {

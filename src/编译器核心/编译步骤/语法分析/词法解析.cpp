@@ -1,5 +1,7 @@
 #include "编译器核心/编译步骤/语法分析/词法解析.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +75,23 @@ template <class 游标>
   }
 }
 
+// A lexeme's text. A short one met before on this thread is the same 共享名:
+// a file's keywords, and the short names and strings it repeats, hold one
+// text for all their lexemes (and a name's number is found once for them).
+// The table is small and indexed by the text's hash, an entry taken over by
+// the next text that lands on it, so no lookup grows with the input.
+共享名 文字于(字符串 文) {
+  constexpr std::size_t 短 = 15;
+  constexpr std::size_t 格数 = 1024;
+  if (文.size() > 短) return 共享名(std::move(文));
+  static thread_local std::array<共享名, 格数> 表;
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : 文) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  共享名& 格 = 表[(h ^ (h >> 32)) & (格数 - 1)];
+  if (!格.是可有() || 格.文字() != 文) 格 = 共享名(std::move(文));
+  return 格;
+}
+
 template <class 游标>
 表达式 扫描字符串(游标& 入) {
   字符串 文;
@@ -81,7 +100,7 @@ template <class 游标>
     const 视 c = 入.字();
     if (c == "』") {
       入.进();
-      return 式节点(字符串节点(std::move(文)), 罄);
+      return 式节点(字符串节点(文字于(std::move(文))), 罄);
     }
     if (c == "「" && 入.次字是(冒号)) {
       入.进();
@@ -101,7 +120,7 @@ template <class 游标>
     if (入.空()) 发生事故("未关闭的标识符");
     const 视 c = 入.字();
     入.进();
-    if (c == "」") return 自由变量(std::move(名));
+    if (c == "」") return 自由变量(文字于(std::move(名)));
     名 += c;
   }
 }
@@ -208,7 +227,7 @@ template <class 游标>
     } else if (c == "\t" || c == " ") {
       入.进();
     } else {
-      添(式节点(具体字符节点(字符串(c)), 罄));
+      添(式节点(具体字符节点(文字于(字符串(c))), 罄));
       入.进();
       本行已有词素 = 阳;
     }

@@ -57,6 +57,25 @@ TEST(词法解析, 四种词素) {
   }
 }
 
+TEST(词法解析, 一次词法解析中相同的文字共用一份) {
+  // Keywords, names and strings met again are held as one text, on the byte
+  // road and the character-list road; the trees are those of the texts.
+  const 字符串 文 = "「名称」者『名称』也。「名称」者『x』也。";
+  for (const 列<表达式>& 各 : {词法解析顶层(文), 词法解析(罄, 串转通字符(文), 阴)}) {
+    std::vector<const char*> 名称们, 者们;
+    for (const 表达式& x : 各) {
+      const 字符串& t = x.是自由变量() ? x.变量名() : x.节点().串一();
+      if (t == "名称") 名称们.push_back(t.data());
+      if (t == "者") 者们.push_back(t.data());
+    }
+    ASSERT_EQ(名称们.size(), 3u);
+    ASSERT_EQ(者们.size(), 2u);
+    EXPECT_EQ(名称们[0], 名称们[1]);
+    EXPECT_EQ(名称们[0], 名称们[2]);
+    EXPECT_EQ(者们[0], 者们[1]);
+  }
+}
+
 TEST(词法解析, 注释方向看本行之前有无词素) {
   const 词法例 各例[] = {
       {"「甲」「：t：」", {名("甲"), 后("t")}},

@@ -11,6 +11,14 @@ namespace 棠舟 {
 
 namespace 树操作细节 {
 
+表达式 重建绑定(const 表达式& 原, std::optional<或可有<字符串>> 名, 表达式 体) {
+  // A name given but equal to the old one is no change either.
+  const bool 名同 = !名.has_value() || *名 == 原.绑定名();
+  if (名同 && 体.同一(原.绑定体())) return 原;
+  if (名同) return 绑定(原.共享绑定名(), std::move(体));
+  return 绑定(std::move(*名), std::move(体));
+}
+
 表达式 重建式节点(const 表达式& 原, const std::vector<表达式>& 结果, std::size_t 起点) {
   bool 未变 = true;
   std::size_t i = 起点;
@@ -60,7 +68,7 @@ using 树操作细节::非绑定事故;
 constinit 表达式* 元类型甲 = nullptr;
 constinit 表达式* 元类型乙 = nullptr;
 
-或可有<字符串> 名不变(const 或可有<字符串>& 名, 整数) { return 名; }
+std::optional<或可有<字符串>> 名不变(const 或可有<字符串>&, 整数) { return std::nullopt; }
 
 }  // namespace
 
@@ -87,9 +95,11 @@ const 表达式& 内建元类型式() { return *元类型乙; }
 // no table; a longer walk is deferred to when the tree is read (see
 // 闭合自由变量), so that closing name after name over one deep spine costs no
 // walk of the spine each time. An abandoned walk leaves nothing behind.
-表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+namespace {
+// 查 is 表达式::查名(名): a name held shared brings its number with it, so
+// nothing here reads the text but to tell apart names past the last number.
+表达式 抽象替换自由变量之(const 字符串& 名, const 表达式::名查询& 查, 整数 d, const 表达式& 式) {
   constexpr int 即时预算 = 64;
-  const 表达式::名查询 查 = 表达式::查名(名);
   int 余 = 即时预算;
   表达式 即时 = 树操作细节::剪枝重建(
       式, d,
@@ -107,15 +117,25 @@ const 表达式& 内建元类型式() { return *元类型乙; }
         return false;
       },
       [&](const 表达式& 叶, 整数 深) {
-        if (叶.是自由变量() && 字符串相等吗(叶.变量名(), 名)) return 绑定变量(深);
+        if (叶.是名为(查, 名)) return 绑定变量(深);
         return 叶;
       },
       名不变);
   if (余 > 0) return 即时;
-  return 闭合自由变量(名, d, 式);
+  return 闭合自由变量(名, 查, d, 式);
+}
+}  // namespace
+
+表达式 抽象替换自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
+  return 抽象替换自由变量之(名, 表达式::查名(名), d, 式);
 }
 
-表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 绑定(可有(名), 抽象替换自由变量(名, 1, 体)); }
+表达式 进行抽象(const 字符串& 名, const 表达式& 体) { return 进行抽象(共享名(名), 体); }
+
+表达式 进行抽象(const 共享名& 名, const 表达式& 体) {
+  表达式 闭合后 = 抽象替换自由变量之(名.文字(), 表达式::查名(名), 1, 体);
+  return 绑定(名, std::move(闭合后));
+}
 
 表达式 进行多抽象(const 列<字符串>& 名称们, const 表达式& 体) {
   return 从右折叠([](const 字符串& x, const 表达式& 累积) { return 进行抽象(x, 累积); }, 体, 名称们);
@@ -156,9 +176,9 @@ namespace {
 表达式 解构替换绑定名非重复_参照(整数 d, const 字符串& 名, const 表达式& 式) {
   return 树操作细节::深度重建(
       式, d, [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
-      [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
+      [&](const 或可有<字符串>& 原名, 整数) -> std::optional<或可有<字符串>> {
         if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
-        return 原名;
+        return std::nullopt;
       });
 }
 
@@ -170,9 +190,9 @@ namespace {
         return !t.可能含自由变量(查) && !t.可能含绑定名(查) && !t.可能含序数不小于(深);
       },
       [&](const 表达式& 叶, 整数 深) { return 绑定变量改名叶(叶, 深, 名); },
-      [&](const 或可有<字符串>& 原名, 整数) -> 或可有<字符串> {
+      [&](const 或可有<字符串>& 原名, 整数) -> std::optional<或可有<字符串>> {
         if (原名.是可有() && 字符串相等吗(原名.内容(), 名)) return 可有(下个字符序数(原名.内容()));
-        return 原名;
+        return std::nullopt;
       });
 }
 

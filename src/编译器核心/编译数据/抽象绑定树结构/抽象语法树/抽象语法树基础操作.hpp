@@ -75,10 +75,14 @@ struct 可选内容<或可有<T>> {
   using 类型 = T;
 };
 
+// 原 (a 绑定) with 名 (if given) and 体: 原 itself when neither changed.
+表达式 重建绑定(const 表达式& 原, std::optional<或可有<字符串>> 名, 表达式 体);
+
 // Rebuilds a tree over an explicit stack, carrying the target depth (one more
 // below each 绑定). 叶(leaf, d) gives a variable's replacement; 进绑定(name, d)
-// gives a binder's name and runs before its body is walked. Effects happen in
-// the order of a depth-first walk, children first to last.
+// gives a binder's new name, or std::nullopt to keep it (shared, not copied),
+// and runs before its body is walked. Effects happen in the order of a
+// depth-first walk, children first to last.
 template <class 叶规则, class 绑定名规则>
 表达式 深度重建(const 表达式& 根, 整数 d, 叶规则&& 叶, 绑定名规则&& 进绑定) {
   struct 帧 {
@@ -86,7 +90,7 @@ template <class 叶规则, class 绑定名规则>
     整数 深度;
     列<表达式>::迭代器 下个, 末;  // 式节点: the children still to walk
     std::size_t 起点;             // where its results begin
-    或可有<字符串> 名;            // 绑定: its name in the result
+    std::optional<或可有<字符串>> 名;  // 绑定: its new name in the result, if any
   };
   std::vector<帧> 栈;
   std::vector<表达式> 结果;
@@ -96,11 +100,11 @@ template <class 叶规则, class 绑定名规则>
     // Down from t to the first leaf or operator node.
     for (;;) {
       if (t->是式节点()) {
-        栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end(), 结果.size(), 可无});
+        栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end(), 结果.size(), std::nullopt});
         break;
       }
       if (t->是绑定()) {
-        或可有<字符串> 名 = 进绑定(t->绑定名(), 深);
+        std::optional<或可有<字符串>> 名 = 进绑定(t->绑定名(), 深);
         栈.push_back(帧{t, 深, {}, {}, 结果.size(), std::move(名)});
         t = &t->绑定体();
         深 = 整数操作_加(深, 1);
@@ -127,8 +131,7 @@ template <class 叶规则, class 绑定名规则>
       } else {
         表达式 体 = std::move(结果.back());
         结果.pop_back();
-        const bool 未变 = 体.同一(f.原->绑定体()) && f.名 == f.原->绑定名();
-        表达式 新 = 未变 ? *f.原 : 绑定(std::move(f.名), std::move(体));
+        表达式 新 = 重建绑定(*f.原, std::move(f.名), std::move(体));
         栈.pop_back();
         结果.push_back(std::move(新));
       }
@@ -155,7 +158,7 @@ template <class 不变规则, class 叶规则, class 绑定名规则>
     整数 深度;
     列<表达式>::迭代器 下个, 末;  // 式节点: the children still to walk
     std::size_t 起点;             // where its results begin
-    或可有<字符串> 名;            // 绑定: its name in the result
+    std::optional<或可有<字符串>> 名;  // 绑定: its new name in the result, if any
   };
   std::vector<帧> 栈;
   std::vector<表达式> 结果;
@@ -170,11 +173,11 @@ template <class 不变规则, class 叶规则, class 绑定名规则>
         break;
       }
       if (t->是式节点()) {
-        栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end(), 结果.size(), 可无});
+        栈.push_back(帧{t, 深, t->子节点().begin(), t->子节点().end(), 结果.size(), std::nullopt});
         break;
       }
       if (t->是绑定()) {
-        或可有<字符串> 名 = 进绑定(t->绑定名(), 深);
+        std::optional<或可有<字符串>> 名 = 进绑定(t->绑定名(), 深);
         栈.push_back(帧{t, 深, {}, {}, 结果.size(), std::move(名)});
         t = &t->绑定体();
         深 = 整数操作_加(深, 1);
@@ -201,8 +204,7 @@ template <class 不变规则, class 叶规则, class 绑定名规则>
       } else {
         表达式 体 = std::move(结果.back());
         结果.pop_back();
-        const bool 未变 = 体.同一(f.原->绑定体()) && f.名 == f.原->绑定名();
-        表达式 新 = 未变 ? *f.原 : 绑定(std::move(f.名), std::move(体));
+        表达式 新 = 重建绑定(*f.原, std::move(f.名), std::move(体));
         栈.pop_back();
         结果.push_back(std::move(新));
       }
@@ -281,7 +283,7 @@ template <class 替换规则>
         continue;
       }
       表达式 新 = [&] {
-        if (f.原->是绑定()) return 绑定(f.原->绑定名(), std::move(改.back().second));
+        if (f.原->是绑定()) return 绑定(f.原->共享绑定名(), std::move(改.back().second));
         列构造器<表达式> 子节点;
         auto 位 = f.原->子节点().begin();
         std::size_t i = 0;
@@ -375,6 +377,8 @@ const 表达式& 内建元类型式();
 
 // 绑定(可有 名, 体 with 名 bound to it).
 表达式 进行抽象(const 字符串& 名, const 表达式& 体);
+// The same with the binder's name shared with 名's other holders.
+表达式 进行抽象(const 共享名& 名, const 表达式& 体);
 
 // One binder per name around 体, the first name outermost.
 表达式 进行多抽象(const 列<字符串>& 名称们, const 表达式& 体);
@@ -383,12 +387,18 @@ const 表达式& 内建元类型式();
 表达式 进行无名抽象(const 表达式& 体);
 
 // Draws x = 下个字符序数(提示) first, then builds 构造(x), then abstracts x in
-// it; names drawn inside 构造 come after x.
+// it; names drawn inside 构造 come after x. A 构造 that takes the name as a
+// 共享名 gets the binder's own, so its variables share it and its number.
 template <class 构造器>
 表达式 构造抽象(const 字符串& 提示, 构造器&& 构造) {
-  const 字符串 x = 下个字符序数(提示);
-  const 表达式 体 = 构造(x);
-  return 进行抽象(x, 体);
+  const 共享名 x(下个字符序数(提示));
+  if constexpr (std::is_invocable_v<构造器&, const 共享名&>) {
+    const 表达式 体 = 构造(x);
+    return 进行抽象(x, 体);
+  } else {
+    const 表达式 体 = 构造(x.文字());
+    return 进行抽象(x, 体);
+  }
 }
 
 // Index d becomes 值, inserted unchanged at whatever depth it is met.

@@ -127,6 +127,24 @@ TEST(抽象语法树基础操作_解构替换, 按序数替换时值原样插入
   EXPECT_TRUE(同树(解构替换绑定变量(2, v, 元组({变(1), 变(2)})), 元组({变(1), v})));
 }
 
+TEST(抽象语法树基础操作_解构替换, 重建的绑定共用原名) {
+  // A binder rebuilt around a changed body keeps the very name it had (a
+  // long lexeme's text is not copied per rebuild), on every rebuilding walk
+  // and its reference form.
+  const 字符串 长名(5000, 'n');
+  const 表达式 式 = 绑(长名, 元组({变(2), 自("x")}));
+  const 表达式 v = 自("v");
+  const 表达式 各[] = {
+      解构替换绑定变量(1, v, 式),        解构替换绑定变量_参照(1, v, 式),  抽象替换自由变量("x", 1, 式),
+      抽象替换自由变量_参照("x", 1, 式), 解构替换绑定名非重复(1, "y", 式),
+  };
+  for (const 表达式& 新 : 各) {
+    ASSERT_TRUE(新.是绑定());
+    EXPECT_FALSE(新.同一(式));
+    EXPECT_EQ(新.绑定名().内容().data(), 式.绑定名().内容().data());
+  }
+}
+
 TEST(抽象语法树基础操作_解构替换, 非重复名改名内层同名绑定并拒绝同名自由变量) {
   const 整数 前 = 下个序数(元);
   const 表达式 结果 = 解构替换绑定名非重复(1, "x", 元组({变(1), 绑("x", 元组({变(2), 变(1)})), 绑("y", 变(2))}));

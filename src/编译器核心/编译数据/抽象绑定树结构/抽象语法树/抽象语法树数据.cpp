@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <memory_resource>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,15 @@ bool operator==(const 节点名称& a, const 节点名称& b) {
 
 节点名称 节点名称建::带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙, 列<字符串> 列甲,
                             列<字符串> 列乙) {
-  auto* 文本 = new 节点名称::文本{1, {std::move(甲), std::move(乙)}, {std::move(列甲), std::move(列乙)}};
+  // An empty text needs no object of its own: it reads as "" either way.
+  共享名 一 = 甲.empty() ? 共享名() : 共享名(std::move(甲));
+  共享名 二 = 乙.empty() ? 共享名() : 共享名(std::move(乙));
+  auto* 文本 = new 节点名称::文本{1, {std::move(一), std::move(二)}, {std::move(列甲), std::move(列乙)}};
+  return 节点名称(k, e, a, b, 节点名称::文本指针(文本));
+}
+
+节点名称 节点名称建::带共享文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 共享名 甲, 共享名 乙) {
+  auto* 文本 = new 节点名称::文本{1, {std::move(甲), std::move(乙)}, {罄, 罄}};
   return 节点名称(k, e, a, b, 节点名称::文本指针(文本));
 }
 
@@ -72,7 +81,7 @@ constexpr int 即时摘要子数 = 8;
 struct 名号表 {
   std::pmr::monotonic_buffer_resource 块{std::size_t{1} << 16};
   std::pmr::unordered_map<std::string_view, std::uint32_t> 号{&块};
-  static constexpr std::uint32_t 末号 = UINT32_MAX - 1;
+  static constexpr std::uint32_t 末号 = 表达式::名号满;
   std::string_view 留存(const 字符串& 名) {
     if (名.empty()) return {};
     char* p = static_cast<char*>(块.allocate(名.size(), 1));
@@ -100,6 +109,40 @@ std::uint32_t 表达式::名号(const 字符串& 名) {
   const auto 新 = static_cast<std::uint32_t>(表.号.size() + 1);
   表.号.emplace(表.留存(名), 新);
   return 新;
+}
+
+constinit thread_local std::uint64_t 表达式::已建_ = 0;
+
+std::uint32_t 表达式::名号(const 共享名& 名) {
+  共享名::体* p = 名.p_;
+  if (p == nullptr) return 名号(名.文字());
+  if (!p->有号) {
+    p->号 = 名号(名.文字());
+    p->有号 = true;
+  }
+  return p->号;
+}
+
+std::uint64_t 表达式::名印位(const 共享名& 名) noexcept {
+  共享名::体* p = 名.p_;
+  if (p == nullptr) return 名印位(名.文字());
+  if (!p->有印) {
+    p->印 = 名印位(名.文字());
+    p->有印 = true;
+  }
+  return p->印;
+}
+
+表达式::名查询 表达式::查名(const 共享名& 名) {
+  // A name with a number keeps it: the table never forgets one.
+  if (名.p_ != nullptr && 名.p_->有号) return {名印位(名), 名.p_->号, true};
+  return 查名(名.文字());
+}
+
+bool 表达式::是名为(const 名查询& q, const 字符串& 名) const noexcept {
+  if (!是自由变量() || !q.有号 || 头_->自由下 != q.号) return false;
+  // Past the last number, names share it and only their texts tell them apart.
+  return q.号 != 名号表::末号 || 变量名() == 名;
 }
 
 表达式::名查询 表达式::查名(const 字符串& 名) {
@@ -229,9 +272,9 @@ void 表达式::展开(头* 结) {
   n->子节点 = std::move(列表);
 }
 
-表达式 绑定(或可有<字符串> 名, 表达式 体) {
+表达式 绑定(共享名 名, 表达式 体) {
   const bool 可即时 = 体.头_->已知;
-  const std::uint32_t 号 = 名.是可有() ? 表达式::名号(名.内容()) : 0;
+  const std::uint32_t 号 = 名.是可有() ? 表达式::名号(名) : 0;
   auto* 结 = new 表达式::绑定结点{{1, nullptr, 0, 表达式::号无下, 表达式::号无上, 名.是可有() ? 号 : 表达式::号无下,
                                    名.是可有() ? 号 : 表达式::号无上, 表达式::悬无, 表达式构造器::绑定, false},
                                   std::move(名), std::move(体)};
@@ -239,13 +282,28 @@ void 表达式::展开(头* 结) {
   return 表达式(结);
 }
 表达式 绑定变量(整数 序数) {
+  // The small indices are most of the leaves of any tree: one leaf each,
+  // shared by every tree of the thread (as trees are), whose end lets go of
+  // its hold (a tree still holding one keeps it).
+  constexpr 整数 共享序数数 = 16;
+  struct 小叶表 {
+    std::optional<表达式> 叶[共享序数数];
+  };
+  static thread_local 小叶表 表;
+  if (序数 < 1 || 序数 > 共享序数数) return 表达式::新绑定变量(序数);
+  std::optional<表达式>& 叶 = 表.叶[序数 - 1];
+  if (!叶) 叶.emplace(表达式::新绑定变量(序数));
+  return *叶;
+}
+
+表达式 表达式::新绑定变量(整数 序数) {
   const std::int32_t 悬 = 序数 >= 表达式::悬满   ? 表达式::悬满
                           : 序数 <= 表达式::悬无 ? 表达式::悬无 + 1
                                                   : static_cast<std::int32_t>(序数);
   return 表达式(new 表达式::绑定变量结点{
       {1, nullptr, 0, 表达式::号无下, 表达式::号无上, 表达式::号无下, 表达式::号无上, 悬, 表达式构造器::绑定变量, true}, 序数});
 }
-表达式 自由变量(字符串 名) {
+表达式 自由变量(共享名 名) {
   const std::uint64_t 名印 = 表达式::名印位(名);
   const std::uint32_t 号 = 表达式::名号(名);
   return 表达式(new 表达式::自由变量结点{
@@ -294,13 +352,18 @@ void 放(const 闭合项* p) {
 }
 int 高(const 闭合项* p) { return p != nullptr ? p->高 : 0; }
 std::size_t 个数(const 闭合项* p) { return p != nullptr ? p->个数 : 0; }
+// Numbers tell names apart but past the last one, which many share: only
+// there are the texts compared (and kept, see 造).
 bool 先于(std::uint32_t 号甲, const 字符串& 名甲, std::uint32_t 号乙, const 字符串& 名乙) {
-  return 号甲 != 号乙 ? 号甲 < 号乙 : 名甲 < 名乙;
+  if (号甲 != 号乙) return 号甲 < 号乙;
+  return 号甲 == 表达式::名号满 && 名甲 < 名乙;
 }
 
 // Takes over a reference to each of 左 and 右.
 const 闭合项* 造(std::uint32_t 号, const 字符串& 名, std::uint64_t 位, 整数 序, const 闭合项* 左, const 闭合项* 右) {
-  auto* n = new 闭合项{1, 号, 名, 位, 序, 左, 右, 1 + std::max(高(左), 高(右)), 1 + 个数(左) + 个数(右), 号, 号, 位, 序};
+  字符串 留名 = 号 == 表达式::名号满 ? 名 : 字符串();
+  auto* n = new 闭合项{
+      1, 号, std::move(留名), 位, 序, 左, 右, 1 + std::max(高(左), 高(右)), 1 + 个数(左) + 个数(右), 号, 号, 位, 序};
   for (const 闭合项* c : {左, 右}) {
     if (c == nullptr) continue;
     n->号下 = std::min(n->号下, c->号下);
@@ -435,7 +498,7 @@ struct 表达式::闭合记录 {
     return 表达式(结);
   }
   assert(源.是绑定());
-  auto* 结 = new 绑定结点{h, 源.绑定名(), 表达式(static_cast<头*>(nullptr)), 记.get()};
+  auto* 结 = new 绑定结点{h, 源.共享绑定名(), 表达式(static_cast<头*>(nullptr)), 记.get()};
   记.release();
   return 表达式(结);
 }
@@ -480,11 +543,12 @@ void 表达式::闭合(头* 结) {
   delete 记;
 }
 
-表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式) {
-  const 表达式::名查询 查 = 表达式::查名(名);
+表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式) { return 闭合自由变量(名, 表达式::查名(名), d, 式); }
+
+表达式 闭合自由变量(const 字符串& 名, const 表达式::名查询& 查, 整数 d, const 表达式& 式) {
   if (!式.可能含自由变量(查)) return 式;
   switch (式.构造器()) {
-    case 表达式构造器::自由变量: return 式.变量名() == 名 ? 绑定变量(d) : 式;
+    case 表达式构造器::自由变量: return 式.是名为(查, 名) ? 绑定变量(d) : 式;
     case 表达式构造器::绑定变量: return 式;
     case 表达式构造器::式节点:
     case 表达式构造器::绑定: break;

@@ -112,6 +112,77 @@ struct 声明 {
 };
 
 // ---------------------------------------------------------------------------
+// 共享名: an immutable name or text (a lexeme's, a binder's, a projection's)
+// that every node, stack element and reading holding it shares, so a long
+// lexeme is copied neither per reading nor per elaboration. What follows from
+// the text alone is worked out once and kept with it: the name's number and
+// print bits (see 表达式::查名) and its reading as a tuple index.
+
+class 共享名 {
+ public:
+  // No name (可无), whose text reads as "".
+  共享名() noexcept = default;
+  explicit 共享名(字符串 文字);
+  explicit 共享名(或可有<字符串> 名);
+  共享名(const 共享名& 另) noexcept : p_(另.p_) {
+    if (p_) ++p_->计数;
+  }
+  共享名(共享名&& 另) noexcept : p_(std::exchange(另.p_, nullptr)) {}
+  共享名& operator=(共享名 另) noexcept {
+    std::swap(p_, 另.p_);
+    return *this;
+  }
+  ~共享名() {
+    if (p_ && --p_->计数 == 0) delete p_;
+  }
+
+  bool 是可有() const noexcept { return p_ != nullptr && p_->名.是可有(); }
+  const 或可有<字符串>& 可选() const noexcept { return p_ ? p_->名 : 无名(); }
+  const 字符串& 文字() const noexcept { return 是可有() ? p_->名.内容() : 空文字(); }
+  // Whether both hold the very same text object (then their texts are equal).
+  bool 同一(const 共享名& 另) const noexcept { return p_ == 另.p_; }
+
+  // The text's reading as a tuple index, found by 读 (a function of the
+  // text giving 可有 its value or 可无) on the first request only.
+  template <class F>
+  或可有<整数> 序数读法(F&& 读) const {
+    if (p_ == nullptr) return 读(空文字());
+    if (p_->序数态 == 0) {
+      const 或可有<整数> 值 = 读(文字());
+      p_->序数态 = 值.是可有() ? 1 : 2;
+      p_->序数值 = 值.是可有() ? 值.内容() : 0;
+    }
+    return p_->序数态 == 1 ? 可有(p_->序数值) : 或可有<整数>();
+  }
+
+ private:
+  friend class 表达式;
+  struct 体 {
+    std::size_t 计数;
+    或可有<字符串> 名;
+    // Kept by 表达式: the name's number once it has one, and its print bits.
+    std::uint32_t 号 = 0;
+    bool 有号 = false;
+    bool 有印 = false;
+    std::uint8_t 序数态 = 0;  // 0 not read yet, 1 an index, 2 none
+    std::uint64_t 印 = 0;
+    整数 序数值 = 0;
+  };
+  static const 或可有<字符串>& 无名() noexcept {
+    static const 或可有<字符串> 无;
+    return 无;
+  }
+  static const 字符串& 空文字() noexcept {
+    static const 字符串 空;
+    return 空;
+  }
+  体* p_ = nullptr;
+};
+
+inline 共享名::共享名(字符串 文字) : p_(new 体{1, 可有(std::move(文字))}) {}
+inline 共享名::共享名(或可有<字符串> 名) : p_(名.是可有() ? new 体{1, std::move(名)} : nullptr) {}
+
+// ---------------------------------------------------------------------------
 // 节点名称: the kind of an operator node with its non-tree data.
 
 // The kinds, numbered as constructors; their labels, fields and JSON forms
@@ -218,6 +289,8 @@ class 节点名称 {
   // every lexeme.
   const 字符串& 串一() const;
   const 字符串& 串二() const;
+  // The first text as held, for a mark or node that shares it.
+  const 共享名& 共享串一() const;
   const 列<字符串>& 列一() const;
   const 列<字符串>& 列二() const;
 
@@ -266,7 +339,7 @@ class 节点名称 {
 
 struct 节点名称::文本 {
   std::size_t 计数;
-  字符串 串[2];
+  共享名 串[2];  // shared with the lexeme or binder they come from
   列<字符串> 串列[2];
 };
 
@@ -282,8 +355,12 @@ inline const 列<字符串>& 节点名称::空列() {
   static const 列<字符串> 空;
   return 空;
 }
-inline const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0] : 空串(); }
-inline const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1] : 空串(); }
+inline const 字符串& 节点名称::串一() const { return 文本_.get() ? 文本_.get()->串[0].文字() : 空串(); }
+inline const 共享名& 节点名称::共享串一() const {
+  static const 共享名 无;
+  return 文本_.get() ? 文本_.get()->串[0] : 无;
+}
+inline const 字符串& 节点名称::串二() const { return 文本_.get() ? 文本_.get()->串[1].文字() : 空串(); }
 inline const 列<字符串>& 节点名称::列一() const { return 文本_.get() ? 文本_.get()->串列[0] : 空列(); }
 inline const 列<字符串>& 节点名称::列二() const { return 文本_.get() ? 文本_.get()->串列[1] : 空列(); }
 
@@ -294,6 +371,8 @@ struct 节点名称建 {
   static constexpr 节点名称 带数(节点种类 k, 整数 a, 整数 b = 0) { return 节点名称(k, 0, a, b); }
   static 节点名称 带文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 字符串 甲, 字符串 乙 = {}, 列<字符串> 列甲 = 罄,
                          列<字符串> 列乙 = 罄);
+  // The same with its texts shared, not copied.
+  static 节点名称 带共享文本(节点种类 k, std::uint8_t e, 整数 a, 整数 b, 共享名 甲, 共享名 乙 = {});
 };
 
 // The 90 kinds, in constructor order.
@@ -323,6 +402,7 @@ inline 节点名称 函数调用等待参数值(参数形式 参式) {
   return 节点名称建::带枚举(节点种类::函数调用等待参数值, static_cast<std::uint8_t>(参式.种类()), 参式.个数());
 }
 inline 节点名称 字符串节点(字符串 串) { return 节点名称建::带文本(节点种类::字符串节点, 0, 0, 0, std::move(串)); }
+inline 节点名称 字符串节点(共享名 串) { return 节点名称建::带共享文本(节点种类::字符串节点, 0, 0, 0, std::move(串)); }
 inline 节点名称 整数节点(整数 数) { return 节点名称建::带数(节点种类::整数节点, 数); }
 // 小数节点 数 (整部, 小部): the value and the digits before and after the point.
 节点名称 小数节点(小数 数, std::pair<字符串, 字符串> 整部小部);
@@ -335,6 +415,7 @@ inline 节点名称 模式匹配新变量(字符串 变量名) {
   return 节点名称建::带文本(节点种类::模式匹配新变量, 0, 0, 0, std::move(变量名));
 }
 inline 节点名称 结构投影(字符串 串) { return 节点名称建::带文本(节点种类::结构投影, 0, 0, 0, std::move(串)); }
+inline 节点名称 结构投影(共享名 串) { return 节点名称建::带共享文本(节点种类::结构投影, 0, 0, 0, std::move(串)); }
 inline 节点名称 结构投影带序数(字符串 串, 整数 数) {
   return 节点名称建::带文本(节点种类::结构投影带序数, 0, 数, 0, std::move(串));
 }
@@ -391,6 +472,10 @@ inline 节点名称 非自由变量节点(字符串 串) {
 // declaring file and the name.
 inline 节点名称 唯一构造器节点(整数 数, 字符串 文件路径, 字符串 串) {
   return 节点名称建::带文本(节点种类::唯一构造器节点, 0, 数, 0, std::move(文件路径), std::move(串));
+}
+inline 节点名称 唯一构造器节点(整数 数, 字符串 文件路径, 共享名 串) {
+  共享名 路径 = 文件路径.empty() ? 共享名() : 共享名(std::move(文件路径));
+  return 节点名称建::带共享文本(节点种类::唯一构造器节点, 0, 数, 0, std::move(路径), std::move(串));
 }
 inline 节点名称 展开后唯一构造器节点(整数 数) { return 节点名称建::带数(节点种类::展开后唯一构造器节点, 数); }
 inline 节点名称 唯一构造器序数元组节点(整数 序数, 整数 元组长) {
@@ -464,6 +549,9 @@ inline 节点名称 函数引用节点(字符串 函数名) {
 inline 节点名称 函数全局声明节点(字符串 函数名) {
   return 节点名称建::带文本(节点种类::函数全局声明节点, 0, 0, 0, std::move(函数名));
 }
+inline 节点名称 具体字符节点(共享名 文字) {
+  return 节点名称建::带共享文本(节点种类::具体字符节点, 0, 0, 0, std::move(文字));
+}
 inline 节点名称 具体字符节点(字符串 文字) {
   return 节点名称建::带文本(节点种类::具体字符节点, 0, 0, 0, std::move(文字));
 }
@@ -513,10 +601,18 @@ class 表达式 {
   整数 序数() const;
   // 自由变量
   const 字符串& 变量名() const;
+  // The binder's and the free variable's names as held, for building
+  // another node that shares them.
+  const 共享名& 共享绑定名() const;
+  const 共享名& 共享变量名() const;
 
   // Whether the node is a closing of names not yet carried out (闭合自由变量):
   // reading its children carries it out.
   bool 尚待闭合() const noexcept { return 头_->待闭合; }
+
+  // How many nodes this thread has built so far, for a caller that bounds
+  // its work by what it builds.
+  static std::uint64_t 已建节点数() noexcept { return 已建_; }
 
   // The same node (sharing is otherwise invisible).
   bool 同一(const 表达式& 另) const noexcept { return 头_ == 另.头_; }
@@ -539,6 +635,13 @@ class 表达式 {
     bool 有号;  // false: the name was never used, so no tree holds it
   };
   static 名查询 查名(const 字符串& 名);
+  // The same, its number and print kept with the name once found.
+  static 名查询 查名(const 共享名& 名);
+  // Whether a free variable is called q's name, 名 (q is 查名(名)): by
+  // number alone while numbers tell names apart.
+  bool 是名为(const 名查询& q, const 字符串& 名) const noexcept;
+  // The number that every name past the table's last one shares.
+  static constexpr std::uint32_t 名号满 = UINT32_MAX - 1;
   // Whether a free variable called q's name may occur in the tree.
   bool 可能含自由变量(const 名查询& q) const noexcept {
     const 头& h = 摘要();
@@ -581,6 +684,8 @@ class 表达式 {
   static constexpr std::uint32_t 号无下 = UINT32_MAX, 号无上 = 0;
   // The name's number, given on its first use.
   static std::uint32_t 名号(const 字符串& 名);
+  static std::uint32_t 名号(const 共享名& 名);
+  static std::uint64_t 名印位(const 共享名& 名) noexcept;
   static std::uint64_t 名印位(const 字符串& 名) noexcept {
     std::uint64_t h = 14695981039346656037ull;
     for (const char c : 名) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -605,18 +710,20 @@ class 表达式 {
   static void 闭合(头* 结);
   static 表达式 造闭合(const 表达式& 源, const 闭合项* 表, 整数 移);
   static 表达式 推闭合(const 表达式& 子, const 闭合项* 表, 整数 移);
-  friend 表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
+  friend 表达式 闭合自由变量(const 字符串& 名, const 名查询& 查, 整数 d, const 表达式& 式);
   struct 绑定变量结点;
   struct 自由变量结点;
 
-  explicit 表达式(头* 结) noexcept : 头_(结) {}
+  explicit 表达式(头* 结) noexcept : 头_(结) { ++已建_; }
+  static constinit thread_local std::uint64_t 已建_;
   friend 表达式 式节点(节点名称 节点, 列<表达式> 子节点);
   friend 表达式 式节点接一(const 表达式& 前, 表达式 末);
   // Builds the child list of a node made by 式节点接一.
   static void 展开(头* 结);
-  friend 表达式 绑定(或可有<字符串> 名, 表达式 体);
+  friend 表达式 绑定(共享名 名, 表达式 体);
   friend 表达式 绑定变量(整数 序数);
-  friend 表达式 自由变量(字符串 名);
+  static 表达式 新绑定变量(整数 序数);
+  friend 表达式 自由变量(共享名 名);
 
   // Drops one reference. Nodes whose count reaches zero are queued and freed
   // by the outermost release in a loop, so no destructor recurses on a child.
@@ -632,7 +739,7 @@ struct 表达式::式结点 : 头 {
   闭合记录* 记录 = nullptr;  // while 待闭合
 };
 struct 表达式::绑定结点 : 头 {
-  或可有<字符串> 名;
+  共享名 名;
   表达式 体;
   闭合记录* 记录 = nullptr;  // while 待闭合
 };
@@ -640,7 +747,7 @@ struct 表达式::绑定变量结点 : 头 {
   整数 序数;
 };
 struct 表达式::自由变量结点 : 头 {
-  字符串 名;
+  共享名 名;
 };
 
 inline const 节点名称& 表达式::节点() const {
@@ -655,6 +762,10 @@ inline const 列<表达式>& 表达式::子节点() const {
 }
 inline const 或可有<字符串>& 表达式::绑定名() const {
   assert(是绑定());
+  return static_cast<const 绑定结点*>(头_)->名.可选();
+}
+inline const 共享名& 表达式::共享绑定名() const {
+  assert(是绑定());
   return static_cast<const 绑定结点*>(头_)->名;
 }
 inline const 表达式& 表达式::绑定体() const {
@@ -668,6 +779,10 @@ inline 整数 表达式::序数() const {
 }
 inline const 字符串& 表达式::变量名() const {
   assert(是自由变量());
+  return static_cast<const 自由变量结点*>(头_)->名.文字();
+}
+inline const 共享名& 表达式::共享变量名() const {
+  assert(是自由变量());
   return static_cast<const 自由变量结点*>(头_)->名;
 }
 
@@ -678,7 +793,8 @@ inline const 字符串& 表达式::变量名() const {
 // appends (an argument list growing one argument per step) so costs time
 // linear in its length as long as only its last node is read.
 表达式 式节点接一(const 表达式& 前, 表达式 末);
-表达式 绑定(或可有<字符串> 名, 表达式 体);
+表达式 绑定(共享名 名, 表达式 体);
+inline 表达式 绑定(或可有<字符串> 名, 表达式 体) { return 绑定(共享名(std::move(名)), std::move(体)); }
 // 式 with every free 自由变量(名) replaced by the index of the binder d
 // levels above 式's root (d + the binders between, at each leaf): the tree
 // the whole-tree walk builds, made in O(log n). The node holds (式, the names
@@ -688,9 +804,12 @@ inline const 字符串& 表达式::变量名() const {
 // already defers closings costs one insertion, not a walk. Nothing is drawn or
 // raised, so when the work is done is not seen; readers see the eager tree.
 表达式 闭合自由变量(const 字符串& 名, 整数 d, const 表达式& 式);
+// The same with 查 = 表达式::查名(名) already found.
+表达式 闭合自由变量(const 字符串& 名, const 表达式::名查询& 查, 整数 d, const 表达式& 式);
 inline 表达式 绑定(可无型, 表达式 体) { return 绑定(或可有<字符串>(), std::move(体)); }
 表达式 绑定变量(整数 序数);
-表达式 自由变量(字符串 名);
+表达式 自由变量(共享名 名);
+inline 表达式 自由变量(字符串 名) { return 自由变量(共享名(std::move(名))); }
 
 // Structural equality, in a loop over an explicit stack.
 bool operator==(const 表达式& a, const 表达式& b);

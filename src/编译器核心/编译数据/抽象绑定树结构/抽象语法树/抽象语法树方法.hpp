@@ -67,6 +67,7 @@ std::tuple<表达式, 参数形式, 表达式> 拆分函数调用末参数(const
 
 // 类型 quantified over 名称 as its new first parameter.
 表达式 隐式类型函数类型(const 字符串& 名称, const 表达式& 类型);
+表达式 隐式类型函数类型(const 共享名& 名称, const 表达式& 类型);
 
 // The quantified type with its first parameter replaced by 类型参数.
 表达式 应用首隐式类型参数(const 表达式& 类型, const 表达式& 类型参数);

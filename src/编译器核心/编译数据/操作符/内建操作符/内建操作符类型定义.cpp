@@ -42,14 +42,14 @@ bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节
 // 会 and 受: 拉姆达抽象(参式)[the body abstracted over the binder].
 或可有<表达式> 阐述拉姆达(参数形式 参式, const 列<表达式>& 参数们) {
   const auto 参 = 取参数(参数们, 2);
-  const 字符串 名 = 获取绑定字符串(参[0]);
+  const 共享名 名 = 获取绑定名(参[0]);
   const 表达式 体 = 进行抽象(名, 参[1]);
   return 可有(转移表达式表层注释(参[0], 式节点(拉姆达抽象(参式), {体})));
 }
 
 或可有<表达式> 阐述有类型的拉姆达(const 字符串&, const 列<表达式>& 参数们) {
   const auto 参 = 取参数(参数们, 3);
-  const 字符串 名 = 获取绑定字符串(参[1]);
+  const 共享名 名 = 获取绑定名(参[1]);
   const 表达式 体 = 进行抽象(名, 参[2]);
   return 可有(转移表达式表层注释(参[1], 式节点(拉姆达抽象带类型(显式), {参[0], 体})));
 }
@@ -61,7 +61,7 @@ bool 是种类(const 表达式& 式, 节点种类 种类) { return 式.是式节
 
 // The binder and body of a type with a type parameter: the new binder outermost.
 表达式 隐式派类型(const 表达式& 绑定者, const 表达式& 体) {
-  const 字符串 名 = 获取绑定字符串(绑定者);
+  const 共享名 名 = 获取绑定名(绑定者);
   return 转移表达式表层注释(绑定者, 隐式类型函数类型(名, 体));
 }
 
