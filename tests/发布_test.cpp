@@ -538,7 +538,7 @@ class 假服务 {
     bool 无长度 = false;  // no Content-Length: the body ends when the connection closes
   };
   explicit 假服务(std::vector<回复> 回复们) : 回复们_(std::move(回复们)) {
-    监听_ = socket(AF_INET, SOCK_STREAM, 0);
+    监听_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in 址{};
     址.sin_family = AF_INET;
     址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -822,7 +822,7 @@ int 限时等待(pid_t pid) {
 TEST_F(发布程序测试, 上传中被信号结束时不留凭据也不留curl) {
   写记录curl(临时.下("桩/curl"), 真程序("curl"));
   // A service that takes the connection and never answers.
-  const int 监听 = socket(AF_INET, SOCK_STREAM, 0);
+  const int 监听 = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in 址{};
   址.sin_family = AF_INET;
   址.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -3,7 +3,6 @@
 // uncaught-error output shows a faulty package file's bytes safely and boundedly.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -78,11 +77,8 @@ class 输出失败测试 : public ::testing::Test {
     close(出[1]);
     close(错[1]);
     测试::子进程结果 结果;
-    测试::收集子进程输出(空[0], 错[0], -1, "", 结果);
-    int 状态 = 0;
-    waitpid(pid, &状态, 0);
-    if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
-    if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
+    const bool 按时 = 测试::收集子进程输出(空[0], 错[0], -1, "", 结果);
+    测试::收尾子进程(pid, 按时, 结果, 参数[0]);
     return 结果;
   }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,17 +49,59 @@ std::string 码点(const std::string& 文字) {
                                        << "\n  expected code points: " << 码点(期望);
 }
 
-void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果) {
+namespace {
+
+// The environment of a child: this process's, with 改动's entries put in
+// place of the variables they name and the rest appended, as setenv would
+// leave it. Built before fork, so that the child only duplicates descriptors
+// and executes.
+std::vector<std::string> 子进程环境(const std::map<std::string, std::string>& 改动) {
+  std::vector<std::string> 行们;
+  std::map<std::string, bool> 已放;
+  for (char** 项 = environ; *项 != nullptr; ++项) {
+    const std::string 行 = *项;
+    const std::string 名 = 行.substr(0, 行.find('='));
+    const auto 改 = 改动.find(名);
+    if (改 == 改动.end()) {
+      行们.push_back(行);
+    } else if (!已放[名]) {
+      行们.push_back(名 + "=" + 改->second);
+      已放[名] = true;
+    }
+  }
+  for (const auto& [名, 值] : 改动) {
+    if (!已放[名]) 行们.push_back(名 + "=" + 值);
+  }
+  return 行们;
+}
+
+std::vector<char*> 指针表(std::vector<std::string>& 文字们) {
+  std::vector<char*> 表;
+  for (std::string& 文字 : 文字们) 表.push_back(文字.data());
+  表.push_back(nullptr);
+  return 表;
+}
+
+}  // namespace
+
+bool 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果, int 时限秒) {
+  const auto 截止 = std::chrono::steady_clock::now() + std::chrono::seconds(时限秒);
   std::size_t 已写 = 0;
-  bool 出开 = true, 错开 = true;
+  bool 出开 = true, 错开 = true, 按时 = true;
   char 缓冲[65536];
   while (出开 || 错开) {
+    const auto 余下 = std::chrono::duration_cast<std::chrono::milliseconds>(截止 - std::chrono::steady_clock::now());
+    if (余下.count() <= 0) {
+      按时 = false;
+      break;
+    }
     pollfd 等待[3];
     int n = 0;
     if (出开) 等待[n++] = {出, POLLIN, 0};
     if (错开) 等待[n++] = {错, POLLIN, 0};
     if (写端 >= 0) 等待[n++] = {写端, POLLOUT, 0};
-    if (poll(等待, static_cast<nfds_t>(n), -1) < 0) continue;
+    const int 毫秒 = 余下.count() > 1000 ? 1000 : static_cast<int>(余下.count());
+    if (poll(等待, static_cast<nfds_t>(n), 毫秒) <= 0) continue;
     for (int k = 0; k < n; ++k) {
       if (!等待[k].revents) continue;
       if (等待[k].fd == 写端) {
@@ -82,10 +125,26 @@ void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
   if (写端 >= 0) close(写端);
   close(出);
   close(错);
+  return 按时;
+}
+
+void 收尾子进程(pid_t pid, bool 按时, 子进程结果& 结果, const std::string& 程序) {
+  if (!按时) {
+    kill(pid, SIGKILL);
+    ADD_FAILURE() << 程序 << " did not end in time and was killed. Its output so far:\n"
+                  << 结果.标准输出 << "\n"
+                  << 结果.标准错误;
+  }
+  int 状态 = 0;
+  waitpid(pid, &状态, 0);
+  if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
+  if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
 }
 
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入,
                     const std::map<std::string, std::string>& 环境, const std::string& 工作目录) {
+  std::vector<std::string> 参数们 = 参数, 环境行 = 子进程环境(环境);
+  const std::vector<char*> argv = 指针表(参数们), envp = 指针表(环境行);
   int 入[2], 出[2], 错[2];
   if (pipe(入) || pipe(出) || pipe(错)) throw std::runtime_error("pipe");
   // A child that ends without reading its input must not kill the test with
@@ -97,17 +156,15 @@ void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
+    // Another thread of the test (a service) may have held a lock of the
+    // allocator when the process forked: nothing here allocates.
     signal(SIGPIPE, SIG_DFL);
     dup2(入[0], 0);
     dup2(出[1], 1);
     dup2(错[1], 2);
     for (int fd : {入[0], 入[1], 出[0], 出[1], 错[0], 错[1]}) close(fd);
-    for (const auto& [名, 值] : 环境) setenv(名.c_str(), 值.c_str(), 1);
     if (!工作目录.empty() && chdir(工作目录.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    for (const auto& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(入[0]);
@@ -120,12 +177,9 @@ void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
     close(写端);
     写端 = -1;
   }
-  收集子进程输出(出[0], 错[0], 写端, 输入, 结果);
-  int 状态 = 0;
-  waitpid(pid, &状态, 0);
+  const bool 按时 = 收集子进程输出(出[0], 错[0], 写端, 输入, 结果);
+  收尾子进程(pid, 按时, 结果, 参数.empty() ? "" : 参数[0]);
   sigaction(SIGPIPE, &原来, nullptr);
-  if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
-  if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
   return 结果;
 }
 

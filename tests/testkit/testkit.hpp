@@ -2,6 +2,8 @@
 // code points on a mismatch, child processes, temporary folders, small stacks.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -49,13 +51,22 @@ struct 子进程结果 {
   int 信号 = 0;   // the signal that ended it, else 0
 };
 
+// How long a child of a test may run before the test gives up on it: far
+// past the slowest run under the sanitizers, so that only a hang meets it.
+inline constexpr int 子进程时限秒 = 600;
+
 // Reads the pipe ends 出 and 错 to their end into 结果's standard output and
 // error while writing 输入 to 写端 (non-blocking; -1 for none) as fast as the
-// other side takes it; closes all three.
-void 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果);
+// other side takes it; closes all three. False when 时限秒 passed first.
+bool 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果, int 时限秒 = 子进程时限秒);
+
+// Waits for the child pid and records how it ended; one that ran out of time
+// (按时 false) is killed first and fails the test with what it wrote.
+void 收尾子进程(pid_t pid, bool 按时, 子进程结果& 结果, const std::string& 程序);
 
 // Runs a program to completion (argv[0] is the path), feeding 输入 on standard
-// input; 环境 entries override or (with an empty-optional value) add variables.
+// input; 环境's entries replace or add variables (an empty value sets the
+// variable to ""). Gives up after 子进程时限秒.
 子进程结果 运行程序(const std::vector<std::string>& 参数, const std::string& 输入 = "",
                     const std::map<std::string, std::string>& 环境 = {}, const std::string& 工作目录 = "");
 

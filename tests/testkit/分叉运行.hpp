@@ -41,11 +41,8 @@ inline 子进程结果 分叉运行(const std::function<void()>& f) {
   close(出[1]);
   close(错[1]);
   子进程结果 结果;
-  收集子进程输出(出[0], 错[0], -1, "", 结果);
-  int 状态 = 0;
-  waitpid(pid, &状态, 0);
-  if (WIFEXITED(状态)) 结果.状态 = WEXITSTATUS(状态);
-  if (WIFSIGNALED(状态)) 结果.信号 = WTERMSIG(状态);
+  const bool 按时 = 收集子进程输出(出[0], 错[0], -1, "", 结果);
+  收尾子进程(pid, 按时, 结果, "a forked copy of the test");
   return 结果;
 }
 

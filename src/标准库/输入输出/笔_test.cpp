@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -97,7 +98,10 @@ class 伪终端 {
     ::tcgetattr(从_, &原设置_);
   }
   ~伪终端() {
-    if (pid_ > 0) 等待结束();
+    if (pid_ > 0) {  // a failed step left the child waiting for keys
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
     ::close(主_);
     ::close(从_);
   }
@@ -105,15 +109,15 @@ class 伪终端 {
   void 启动(const std::vector<std::string>& 参数) {
     std::vector<std::string> 命令{测试::子程序路径()};
     命令.insert(命令.end(), 参数.begin(), 参数.end());
+    std::vector<char*> argv;
+    for (auto& a : 命令) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();
       for (int fd : {0, 1, 2}) ::dup2(从_, fd);
       ::close(主_);
       ::close(从_);
-      std::vector<char*> argv;
-      for (auto& a : 命令) argv.push_back(a.data());
-      argv.push_back(nullptr);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -137,9 +141,24 @@ class 伪终端 {
     return true;
   }
 
+  // Its exit status (at most ten seconds, reading what it still writes;
+  // after that it is killed and the status is -1).
   int 等待结束() {
+    auto 截止 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int 状态 = 0;
-    ::waitpid(pid_, &状态, 0);
+    while (::waitpid(pid_, &状态, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > 截止) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return -1;
+      }
+      pollfd p{主_, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      char 缓冲[256];
+      ssize_t r = ::read(主_, 缓冲, sizeof 缓冲);
+      if (r > 0) 输出_.append(缓冲, static_cast<std::size_t>(r));
+    }
     pid_ = -1;
     return WIFEXITED(状态) ? WEXITSTATUS(状态) : -1;
   }
