@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using 测试::写入;
 using 测试::读出;
+using 测试::行们;
 
 const char* const 未捕捉头 = "未捕捉的棠舟异常：\n尝试打印异常值（打印过程也可能失败）：\n";
 const std::string 好令牌(64, 'a');
@@ -35,13 +36,6 @@ std::string 机器名() {
   std::string 名 = 测试::运行程序({"/usr/bin/env", "uname", "-m"}).标准输出;
   while (!名.empty() && 名.back() == '\n') 名.pop_back();
   return 名;
-}
-
-std::vector<std::string> 行们(const std::string& 文字) {
-  std::vector<std::string> 结果;
-  std::istringstream 入(文字);
-  for (std::string 行; std::getline(入, 行);) 结果.push_back(行);
-  return 结果;
 }
 
 // A work tree with a library 甲 and an executable 乙 (program tzdemo) that

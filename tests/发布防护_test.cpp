@@ -33,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using 测试::写入;
 using 测试::读出;
+using 测试::行们;
 
 const std::string 好令牌(64, 'a');
 
@@ -89,13 +90,6 @@ bool 已结束(pid_t pid) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
-}
-
-std::vector<std::string> 行们(const std::string& 文字) {
-  std::vector<std::string> 结果;
-  std::istringstream 入(文字);
-  for (std::string 行; std::getline(入, 行);) 结果.push_back(行);
-  return 结果;
 }
 
 // The line that begins so, or "" when there is none.

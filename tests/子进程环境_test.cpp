@@ -19,13 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using 测试::写入;
 using 测试::读出;
-
-std::vector<std::string> 行们(const std::string& 文字) {
-  std::vector<std::string> 结果;
-  std::istringstream 入(文字);
-  for (std::string 行; std::getline(入, 行);) 结果.push_back(行);
-  return 结果;
-}
+using 测试::行们;
 
 // A run's output with its staging folder's random part fixed, so that two
 // runs compare.

@@ -61,15 +61,8 @@ class 长消息测试 : public ::testing::Test {
   运行结果 运行() {
     auto 环境 = 测试::隔离环境(临时.下("家"));
     记录.加入(环境);
-    std::vector<std::string> 环境行;
-    for (char** 项 = environ; *项 != nullptr; ++项) {
-      const std::string 行 = *项;
-      if (环境.count(行.substr(0, 行.find('='))) == 0) 环境行.push_back(行);
-    }
-    for (const auto& [键, 值] : 环境) 环境行.push_back(键 + "=" + 值);
-    std::vector<char*> envp;
-    for (std::string& 行 : 环境行) envp.push_back(行.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> 环境行 = 测试::子进程环境(环境);
+    const std::vector<char*> envp = 测试::指针表(环境行);
     std::string 程序 = 测试::主程序路径();
     char* argv[] = {程序.data(), nullptr};
     const std::string 错文件 = 临时.下("错");

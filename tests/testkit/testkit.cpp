@@ -49,30 +49,24 @@ std::string 码点(const std::string& 文字) {
                                        << "\n  expected code points: " << 码点(期望);
 }
 
-namespace {
-
-// The environment of a child: this process's, with 改动's entries put in
-// place of the variables they name and the rest appended, as setenv would
-// leave it. Built before fork, so that the child only duplicates descriptors
-// and executes.
 std::vector<std::string> 子进程环境(const std::map<std::string, std::string>& 改动) {
-  std::vector<std::string> 行们;
+  std::vector<std::string> 结果;
   std::map<std::string, bool> 已放;
   for (char** 项 = environ; *项 != nullptr; ++项) {
     const std::string 行 = *项;
     const std::string 名 = 行.substr(0, 行.find('='));
     const auto 改 = 改动.find(名);
     if (改 == 改动.end()) {
-      行们.push_back(行);
+      结果.push_back(行);
     } else if (!已放[名]) {
-      行们.push_back(名 + "=" + 改->second);
+      结果.push_back(名 + "=" + 改->second);
       已放[名] = true;
     }
   }
   for (const auto& [名, 值] : 改动) {
-    if (!已放[名]) 行们.push_back(名 + "=" + 值);
+    if (!已放[名]) 结果.push_back(名 + "=" + 值);
   }
-  return 行们;
+  return 结果;
 }
 
 std::vector<char*> 指针表(std::vector<std::string>& 文字们) {
@@ -81,8 +75,6 @@ std::vector<char*> 指针表(std::vector<std::string>& 文字们) {
   表.push_back(nullptr);
   return 表;
 }
-
-}  // namespace
 
 bool 收集子进程输出(int 出, int 错, int 写端, const std::string& 输入, 子进程结果& 结果, int 时限秒) {
   const auto 截止 = std::chrono::steady_clock::now() + std::chrono::seconds(时限秒);

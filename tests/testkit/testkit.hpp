@@ -64,6 +64,15 @@ bool 收集子进程输出(int 出, int 错, int 写端, const std::string& 输�
 // (按时 false) is killed first and fails the test with what it wrote.
 void 收尾子进程(pid_t pid, bool 按时, 子进程结果& 结果, const std::string& 程序);
 
+// The environment of a child: this process's, with 改动's entries put in
+// place of the variables they name and the rest appended, as setenv would
+// leave it. Built before fork, so that the child only duplicates descriptors
+// and executes.
+std::vector<std::string> 子进程环境(const std::map<std::string, std::string>& 改动);
+// The texts as the null-ended pointer array that execve takes; it points
+// into 文字们.
+std::vector<char*> 指针表(std::vector<std::string>& 文字们);
+
 // Runs a program to completion (argv[0] is the path), feeding 输入 on standard
 // input; 环境's entries replace or add variables (an empty value sets the
 // variable to ""). Gives up after 子进程时限秒.

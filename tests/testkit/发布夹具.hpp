@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -38,6 +39,14 @@ inline void 写入(const std::string& 路径, const std::string& 内容) {
 inline std::string 读出(const std::string& 路径) {
   std::ifstream 入(路径, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(入), {});
+}
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> 行们(const std::string& 文字) {
+  std::vector<std::string> 结果;
+  std::istringstream 入(文字);
+  for (std::string 行; std::getline(入, 行);) 结果.push_back(行);
+  return 结果;
 }
 
 inline void 设为可执行(const std::string& 路径) { chmod(路径.c_str(), 0755); }
@@ -213,17 +222,8 @@ inline void 写假工具链(const std::string& 目录, bool 文档工具 = true)
 inline pid_t 后台启动(const std::vector<std::string>& 参数, const std::map<std::string, std::string>& 变量,
                       const std::string& 目录, const std::string& 输出文件, bool 自成进程组 = false,
                       bool 允许核心 = false) {
-  std::vector<std::string> 环境行;
-  for (const auto& [名, 值] : 变量) 环境行.push_back(名 + "=" + 值);
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string 项 = *e;
-    if (变量.count(项.substr(0, 项.find('='))) == 0) 环境行.push_back(项);
-  }
-  std::vector<char*> argv, envp;
-  for (const std::string& a : 参数) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (const std::string& e : 环境行) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
+  std::vector<std::string> 参数们 = 参数, 环境行 = 子进程环境(变量);
+  const std::vector<char*> argv = 指针表(参数们), envp = 指针表(环境行);
   const int 出 = open(输出文件.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const pid_t pid = fork();
   if (pid == 0) {
